@@ -1,0 +1,49 @@
+#include "main_window/refusal_message.h"
+
+namespace mainwin {
+
+QString RefusalMessage::text() const
+{
+    QString text = cause;
+    text += fields.size() == 1 ? QStringLiteral("\n\nCorrigez le champ :") : QStringLiteral("\n\nCorrigez les champs :");
+    for (const Field f : fields)
+        text += QStringLiteral("\n- ") + fieldCaption(f);
+    return text;
+}
+
+RefusalMessage refusalMessage(spar::Refusal refusal)
+{
+    using spar::Refusal;
+    switch (refusal) {
+    case Refusal::ZeroHalfSpan:
+        return {QStringLiteral("La demi-envergure utile est nulle : la charge par mètre ne peut pas être calculée."),
+                {Field::pl, Field::pl1, Field::d}};
+    case Refusal::ZeroMomentDivisor:
+        return {QStringLiteral("Le moment sur l'attache de cabane ne peut pas être calculé : "
+                               "deux fois la distance hauban-cabane plus six fois la distance "
+                               "cabane-axe donne zéro."),
+                {Field::pl1, Field::d}};
+    case Refusal::ZeroInnerSpan:
+        return {QStringLiteral("La distance entre attache de hauban et attache de cabane est nulle : "
+                               "l'effort tranchant ne peut pas être calculé."),
+                {Field::pl1}};
+    case Refusal::LengthOutOfRange:
+        return {QStringLiteral("Une longueur est trop grande pour être calculée."), {Field::pl, Field::pl1, Field::d}};
+    case Refusal::ForceOutOfRange:
+        return {QStringLiteral("Les efforts ou les moments sont trop grands pour être calculés."),
+                {Field::GP, Field::pa, Field::fc}};
+    case Refusal::NonFiniteInput:
+        return {QStringLiteral("Une valeur saisie n'est pas un nombre utilisable."),
+                {kFieldsOnScreen.begin(), kFieldsOnScreen.end()}};
+    case Refusal::None:
+        break;
+    }
+    return {};
+}
+
+RefusalMessage unreadableNumberMessage(Field field)
+{
+    return {QStringLiteral("Le nombre saisi est trop grand pour être calculé."), {field}};
+}
+
+}  // namespace mainwin

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Fresh machine to running program or tested build:
+#   scripts/setup.sh run    install what is missing, build, start the program
+#   scripts/setup.sh test   install what is missing, build, run the whole test suite
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+mode=${1:-run}
+bash scripts/deps.sh
+
+cmake --preset release
+cmake --build --preset release
+
+case "$mode" in
+  run)
+    exec build/release/app/pouduciel-aile-avant
+    ;;
+  test)
+    ctest --preset release
+    ;;
+  *)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,53 @@
+#pragma once
+// The laws by which the diagram of the half-wing is drawn from a computed spar
+// record: the stations, the vertical scale and the bending moment along each
+// stretch. Whatever shows the diagram's values takes them from here, so the
+// drawing and any reading of it cannot drift apart.
+#include "spar/spar.h"
+
+#include <optional>
+
+namespace spar {
+
+// Station abscissae, metres from the fuselage axis, each with its precision.
+float cabaneStation(const SparRecord& r);  // AC = AF + single(pl2 / 2)
+double strutStation(const SparRecord& r);  // AH = AC + pl1
+float tipStation(const SparRecord& r);     // CS = single(AH + pl)
+
+// VMIN: the more negative of MA and TAe.
+double lowestValue(const SparRecord& r);
+
+// Vertical scale of the diagram: a value v is drawn at y = Y0 - v in a drawing
+// `height` units high. Normally height = single((|TAi| + |VMIN|) x 1.1) and
+// Y0 = |TAi| x 1.1; when that height is 0 (no load) there is no scale to take,
+// and a nominal one of 200 units with the baseline in the middle is used.
+struct VerticalScale {
+    float height = 0;
+    double Y0 = 0;
+};
+VerticalScale verticalScale(double TAi, double VMIN);
+
+// The three stretches along which the moment is plotted, each with a counter i
+// running inward, in metres, from its outer end.
+enum class Stretch {
+    Centre,    // from the cabane attachment to the fuselage axis, x = AC - i
+    Inner,     // from the strut attachment to the cabane attachment, x = AH - i
+    Overhang,  // from the tip rounding centre to the strut attachment, x = CS - i
+};
+// The counter's bound: single(pl2 / 2), pl1 or pl.
+double stretchLength(const SparRecord& r, Stretch s);
+// Abscissa of the stretch's outer end (AC, AH or CS); reads the stations.
+double stretchStart(const SparRecord& r, Stretch s);
+// Bending moment at counter value i of the stretch, in double (the diagram
+// holds it in single precision before plotting it).
+double momentOnStretch(const SparRecord& r, Stretch s, double i);
+// Where the stretch's moment has an extreme strictly inside (0, length), if it
+// has one there (only the inner span can).
+std::optional<double> momentExtremeOnStretch(const SparRecord& r, Stretch s);
+
+// Refusal::None when every coordinate that the diagram of `r` draws is finite
+// in single precision; else LengthOutOfRange for a station, ForceOutOfRange for
+// the scale, a value at a station or a moment along a stretch.
+Refusal diagramRangeRefusal(const SparRecord& r);
+
+}  // namespace spar

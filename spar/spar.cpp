@@ -1,0 +1,81 @@
+#include "spar/spar.h"
+
+#include "spar/diagram_law.h"
+
+#include <cmath>
+
+namespace spar {
+
+namespace {
+
+bool finite(double v) { return std::isfinite(v); }
+
+}  // namespace
+
+double ARRONDI(double N) { return std::floor((N + 0.05) * 10) / 10; }
+
+Refusal CALCUL(SparRecord& record, const Inputs& in)
+{
+    for (const double v : {in.GP, in.pa, in.fc, in.pl, in.pl1, in.d})
+        if (!finite(v))
+            return Refusal::NonFiniteInput;
+
+    // Work on a copy so that a refusal leaves the caller's record untouched;
+    // each step still stores its result before the next one reads it.
+    SparRecord r = record;
+
+    r.pl = in.pl;                                          // 1
+    r.pl1 = in.pl1;
+    r.pl2 = float(in.d * 2);                               // 2
+    if (!finite(r.pl2))
+        return Refusal::LengthOutOfRange;
+    r.ENV = float(double(float(double(r.pl2) / 2)) + (r.pl + r.pl1));  // 3
+    if (!finite(r.ENV))
+        return Refusal::LengthOutOfRange;
+    if (r.ENV == 0)
+        return Refusal::ZeroHalfSpan;
+
+    const float span = float(double(r.ENV) * 2);           // 4
+    if (!finite(span))
+        return Refusal::LengthOutOfRange;
+    r.pp = ((in.GP - in.pa) * in.fc) / double(span);
+    if (!finite(r.pp))
+        return Refusal::ForceOutOfRange;
+
+    r.MA = ARRONDI(((-r.pp) * r.pl) * r.pl / 2);           // 5
+    if (!finite(r.MA))
+        return Refusal::ForceOutOfRange;
+
+    const float centreTerm = float(double(r.pl2) * 3);     // 6
+    if (!finite(centreTerm))
+        return Refusal::LengthOutOfRange;
+    const double divisor = r.pl1 * 2 + double(centreTerm);
+    if (divisor == 0)
+        return Refusal::ZeroMomentDivisor;
+    r.MB = ARRONDI(((-r.pp / 4) * (std::pow(r.pl1, 3.0) + std::pow(double(r.pl2), 3.0)) - r.MA * r.pl1)
+                   / divisor);
+    if (!finite(r.MB))
+        return Refusal::ForceOutOfRange;
+
+    r.TAe = ARRONDI((-r.pp) * r.pl);                       // 7
+    if (r.pl1 == 0)
+        return Refusal::ZeroInnerSpan;
+    r.TAi = ARRONDI((r.pp * r.pl1) / 2 + (r.MB - r.MA) / r.pl1);  // 8
+    r.TBe = ARRONDI(r.TAi - r.pp * r.pl1);                 // 9
+    r.TBi = ARRONDI((r.pp * double(r.pl2)) / 2);           // 10
+    r.RA = ARRONDI(r.TAe - r.TAi);                         // 11
+    r.RB = float(ARRONDI(r.TBe - r.TBi));                  // 12
+    for (const double v : {r.TAe, r.TAi, r.TBe, r.TBi, r.RA, double(r.RB)})
+        if (!finite(v))
+            return Refusal::ForceOutOfRange;
+
+    // The diagram drawn from these results is plotted in single precision:
+    // its stations, scale and moments must stay finite there too.
+    if (const Refusal refusal = diagramRangeRefusal(r); refusal != Refusal::None)
+        return refusal;
+
+    record = r;
+    return Refusal::None;
+}
+
+}  // namespace spar
