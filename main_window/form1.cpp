@@ -80,7 +80,7 @@ const QString kDitto = QStringLiteral("\"") + QString(29, QLatin1Char(' '));
 
 Form1::Form1(QWidget* parent)
     : QWidget(parent)
-    , m_graph(std::make_unique<Form2>())
+    , m_graph(new Form2(this))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("POU-DU-CIEL - AILE AVANT - Quarvel"));
@@ -94,8 +94,6 @@ Form1::Form1(QWidget* parent)
     buildControls();
     load();
 }
-
-Form1::~Form1() = default;
 
 void Form1::buildControls()
 {

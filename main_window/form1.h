@@ -14,7 +14,6 @@
 #include <QWidget>
 
 #include <array>
-#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -31,7 +30,6 @@ class Form1 : public QWidget {
 
 public:
     explicit Form1(QWidget* parent = nullptr);
-    ~Form1() override;
 
     const spar::SparRecord& record() const { return m_record; }
     Form2& graphWindow() const { return *m_graph; }
@@ -54,7 +52,7 @@ private:
     QPushButton* m_ok = nullptr;
     QPushButton* m_quit = nullptr;
     QMessageBox* m_message = nullptr;
-    const std::unique_ptr<Form2> m_graph;
+    Form2* const m_graph;  // a window of its own, owned by this one
 
     spar::SparRecord m_record;
     double m_VMIN = 0;

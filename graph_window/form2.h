@@ -1,0 +1,42 @@
+#pragma once
+// The graph window, "GRAPHIQUE": shows the diagram of the half-wing that the
+// drawing routine records into its drawing. The diagram is kept as an image at
+// the window's size and device pixel ratio, painted anew from the recorded
+// drawing whenever either changes, so it stays whole and sharp when resized.
+#include "graph_window/retained_drawing.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <cstddef>
+
+class QPaintEvent;
+
+class Form2 final : public QWidget {
+    Q_OBJECT
+
+public:
+    // A top-level window even with a parent (the main window, which owns it).
+    explicit Form2(QWidget* parent);
+
+    graph::RetainedDrawing& drawing() { return m_drawing; }
+    const graph::RetainedDrawing& drawing() const { return m_drawing; }
+
+    // The drawing routine has finished: the window shows the drawing as it is.
+    void drawingChanged();
+    // If the window manager closed the window, shows it again, leaving the
+    // keyboard focus where it is (with the main window).
+    void showAgainIfClosed();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void renderIfStale();
+    void showDrawingSoFar();
+
+    graph::RetainedDrawing m_drawing;
+    QImage m_image;
+    unsigned long long m_renderedRevision = 0;
+    std::size_t m_renderedCount = 0;
+};

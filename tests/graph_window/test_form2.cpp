@@ -1,0 +1,222 @@
+// The graph window on the offscreen platform: its place and size, what it
+// shows after a change, a resize and a yield, and showing it again unfocused.
+// What the window shows is read back from its backing store, which holds only
+// what its paint events painted.
+#include "graph_window/form2.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QImage>
+#include <QList>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+using graph::Colour;
+
+namespace {
+
+const QRgb kBackground = qRgb(255, 224, 192);
+const QRgb kRed = qRgb(255, 0, 0);
+const QRgb kBlue = qRgb(0, 0, 255);
+
+QImage shown(Form2& form)
+{
+    return form.screen()->grabWindow(form.winId()).toImage();
+}
+
+QList<int> columnsWith(const QImage& image, int row, QRgb rgb)
+{
+    QList<int> found;
+    for (int x = 0; x < image.width(); ++x)
+        if (image.pixel(x, row) == rgb)
+            found.append(x);
+    return found;
+}
+
+QList<int> rowsWith(const QImage& image, int column, QRgb rgb)
+{
+    QList<int> found;
+    for (int y = 0; y < image.height(); ++y)
+        if (image.pixel(column, y) == rgb)
+            found.append(y);
+    return found;
+}
+
+bool onlyBackground(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != kBackground)
+                return false;
+    return true;
+}
+
+// Counts the paint events of the widget it is made for.
+class PaintCounter final : public QObject {
+public:
+    explicit PaintCounter(QWidget* watched)
+        : QObject(watched)
+    {
+        watched->installEventFilter(this);
+    }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// Records, as the platform window is shown, whether it is asked not to
+// activate: the platform plugins read that property then.
+class ShowWatcher final : public QObject {
+public:
+    explicit ShowWatcher(QWindow* watched)
+        : QObject(watched)
+    {
+        watched->installEventFilter(this);
+    }
+    int shows = 0;
+    bool withoutActivating = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            ++shows;
+            withoutActivating = watched->property("_q_showWithoutActivating").toBool();
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+class TestForm2 : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void window()
+    {
+        QWidget main;
+        Form2 form(&main);
+        QCOMPARE(form.windowTitle(), QStringLiteral("GRAPHIQUE"));
+        QCOMPARE(form.objectName(), QStringLiteral("Form2"));
+        QVERIFY(form.isWindow());
+
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(form.size(), QSize(761, 401));
+        QCOMPARE(form.frameGeometry().topLeft(), QPoint(106, 351));
+        const QImage image = shown(form);
+        QCOMPARE(image.size(), QSize(761, 401));
+        QVERIFY(onlyBackground(image));
+    }
+
+    void clearShowsOnlyBackground()
+    {
+        QWidget main;
+        Form2 form(&main);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const PaintCounter counter(&form);
+
+        form.drawing().line({7.5f, -1}, {7.5f, 16}, Colour::LightRed);
+        form.drawingChanged();
+        QCoreApplication::processEvents();
+        QCOMPARE(counter.paints, 1);
+        QCOMPARE(columnsWith(shown(form), 200, kRed), QList<int>{380});
+
+        form.drawing().clear();
+        form.drawingChanged();
+        QCoreApplication::processEvents();
+        QCOMPARE(counter.paints, 2);
+        QVERIFY(onlyBackground(shown(form)));
+    }
+
+    // The diagram is painted anew at the new size: the middle of the drawing
+    // lands on the middle pixel, and a one-pixel line stays one pixel wide.
+    void resizeRendersAtNewSize_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("middleColumn");
+        QTest::addColumn<int>("middleRow");
+
+        QTest::newRow("smaller") << QSize(501, 301) << 250 << 150;
+        QTest::newRow("larger") << QSize(1001, 601) << 500 << 300;
+    }
+
+    void resizeRendersAtNewSize()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, middleColumn);
+        QFETCH(int, middleRow);
+
+        QWidget main;
+        Form2 form(&main);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        graph::RetainedDrawing& d = form.drawing();
+        const float middle = d.userWidth() / 2;
+        QCOMPARE(d.userHeight() / 2, middle);
+        d.line({middle, -1}, {middle, d.userHeight() + 1}, Colour::LightRed);
+        d.line({-1, middle}, {d.userWidth() + 1, middle}, Colour::LightBlue);
+        form.drawingChanged();
+        QCoreApplication::processEvents();
+
+        form.resize(size);
+        QCoreApplication::processEvents();
+        QCOMPARE(form.size(), size);
+        const QImage image = shown(form);
+        QCOMPARE(image.size(), size);
+        QCOMPARE(columnsWith(image, 10, kRed), QList<int>{middleColumn});
+        QCOMPARE(rowsWith(image, 10, kBlue), QList<int>{middleRow});
+    }
+
+    // The drawing routine yields once, midway: what it drew so far must be on
+    // screen then, without anything else asking for a repaint.
+    void yieldShowsWhatIsDrawnSoFar()
+    {
+        QWidget main;
+        Form2 form(&main);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCoreApplication::processEvents();
+
+        form.drawing().line({7.5f, -1}, {7.5f, 16}, Colour::LightRed);
+        QVERIFY(onlyBackground(shown(form)));
+        form.drawing().yield();
+        QCOMPARE(columnsWith(shown(form), 200, kRed), QList<int>{380});
+    }
+
+    void showAgainIfClosed()
+    {
+        QWidget main;
+        Form2 form(&main);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QRect frame = form.frameGeometry();
+        form.close();
+        QVERIFY(!form.isVisible());
+
+        const ShowWatcher watcher(form.windowHandle());
+        form.showAgainIfClosed();
+        QVERIFY(form.isVisible());
+        QCOMPARE(watcher.shows, 1);
+        QVERIFY(watcher.withoutActivating);
+        QCOMPARE(form.frameGeometry(), frame);
+        // Only that show: one the user asks for may take the focus.
+        QVERIFY(!form.windowHandle()->property("_q_showWithoutActivating").toBool());
+        QVERIFY(!form.testAttribute(Qt::WA_ShowWithoutActivating));
+
+        form.showAgainIfClosed();
+        QCOMPARE(watcher.shows, 1);
+    }
+};
+
+QTEST_MAIN(TestForm2)
+#include "test_form2.moc"
