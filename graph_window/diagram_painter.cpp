@@ -17,7 +17,7 @@ namespace graph {
 
 namespace {
 
-// The standard 16-colour palette, by index; only part of it is drawn with.
+// The standard 16-colour palette, by index; the diagram draws with a few of them.
 constexpr std::array<QRgb, 16> kPalette = {
     qRgb(0, 0, 0),       qRgb(0, 0, 128),     qRgb(0, 128, 0),     qRgb(0, 128, 128),
     qRgb(128, 0, 0),     qRgb(128, 0, 128),   qRgb(128, 128, 0),   qRgb(192, 192, 192),
@@ -148,12 +148,15 @@ void stampFor(int diameter, std::vector<Span>& stamp)
 }
 
 // One painting pass. The pen is set only when the colour or width changes;
-// lines with one pen are gathered and painted together. All of it is opaque
-// and of one colour per pen, so the order within such a batch does not show.
+// slanted lines with one pen are gathered and stroked together. All of it is
+// opaque and of one colour per pen, so the order within such a batch does not
+// show.
 //
-// Dots are filled as rows of whole device pixels rather than stroked: the same
-// shape at every position, cheap, and two dots on one anchor pixel look the
-// same, so a repeated one is left out.
+// Dots, and lines that are exactly horizontal or vertical (the grid, the
+// station lines, the baseline), are filled as whole device pixels rather than
+// stroked: the same shape at every position, crisp, cheap, and the lines and
+// dots of one pen line up. A loop denser than the screen puts many of them on
+// the same pixels one after the other; those are filled once.
 class Painting {
 public:
     Painting(QPainter& painter, QSize size)
@@ -223,9 +226,57 @@ private:
         if (!a || !b || !clipToRect(*a, *b, reach(penWidthOf(p))))
             return;
         usePen(p);
+        if (a->x() == b->x() || a->y() == b->y())
+            return addStraight(*a, *b);
         if (m_lines.size() == kBatch)
             paintLines();
         m_lines.emplace_back(*a, *b);
+    }
+
+    // The device pixel a dot centred at `device` is anchored to: the pixel
+    // containing it for an odd diameter, the nearest pixel corner for an even
+    // one (see stampFor).
+    int anchorOf(double device) const
+    {
+        return static_cast<int>(m_dotDiameter % 2 ? std::floor(device) : std::round(device));
+    }
+
+    void fillDevicePixels(const QRect& pixels)
+    {
+        m_painter.fillRect(QRectF(pixels.x() / m_pixelRatio, pixels.y() / m_pixelRatio,
+                                  pixels.width() / m_pixelRatio, pixels.height() / m_pixelRatio),
+                           m_penQColour);
+    }
+
+    void stampAt(QPoint anchor)
+    {
+        for (const Span& span : m_stamp)
+            fillDevicePixels(QRect(anchor.x() + span.left, anchor.y() + span.top, span.right - span.left,
+                                   span.height));
+    }
+
+    // A strip one dot wide from the anchor of one end to that of the other, with
+    // a dot on each end for its round caps.
+    void addStraight(QPointF a, QPointF b)
+    {
+        const QPoint from(anchorOf(a.x() * m_pixelRatio), anchorOf(a.y() * m_pixelRatio));
+        const QPoint to(anchorOf(b.x() * m_pixelRatio), anchorOf(b.y() * m_pixelRatio));
+        const int odd = m_dotDiameter % 2;  // an odd dot's anchor pixel is inside it
+        const int half = m_dotDiameter / 2;
+        const QRect pixels = a.x() == b.x()
+            ? QRect(from.x() - half, std::min(from.y(), to.y()), m_dotDiameter,
+                    std::abs(to.y() - from.y()) + odd)
+            : QRect(std::min(from.x(), to.x()), from.y() - half, std::abs(to.x() - from.x()) + odd,
+                    m_dotDiameter);
+        if (m_hasLastStraight && pixels == m_lastStraight)
+            return;
+        m_lastStraight = pixels;
+        m_hasLastStraight = true;
+        fillDevicePixels(pixels);
+        if (m_dotDiameter > 1) {
+            stampAt(from);
+            stampAt(to);
+        }
     }
 
     void addCircle(const Primitive& p)
@@ -248,22 +299,12 @@ private:
         if (!centre || !reach(penWidthOf(p)).contains(*centre))
             return;
         usePen(p);
-        // The pixel whose centre, or the corner, is nearest the dot's centre.
-        const double x = centre->x() * m_pixelRatio;
-        const double y = centre->y() * m_pixelRatio;
-        const QPoint anchor = m_dotDiameter % 2
-                                  ? QPoint(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)))
-                                  : QPoint(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
+        const QPoint anchor(anchorOf(centre->x() * m_pixelRatio), anchorOf(centre->y() * m_pixelRatio));
         if (m_hasLastDot && anchor == m_lastDot)
             return;
         m_lastDot = anchor;
         m_hasLastDot = true;
-        for (const Span& span : m_stamp) {
-            const QRectF pixels(anchor.x() + span.left, anchor.y() + span.top, span.right - span.left,
-                                span.height);
-            m_painter.fillRect(QRectF(pixels.topLeft() / m_pixelRatio, pixels.size() / m_pixelRatio),
-                               m_penQColour);
-        }
+        stampAt(anchor);
     }
 
     void addBand(const Primitive& p)
@@ -280,8 +321,7 @@ private:
         const double high = std::min(std::max(*from, *to) + halfPen, extent + 1.0);
         if (high <= low)
             return;
-        // It may cover pending lines of another colour, and hide a dot that a
-        // later one on the same pixel must show again.
+        // It may cover pending lines of another colour.
         flush();
         const QRectF band = vertical ? QRectF(low, 0, high - low, m_size.height())
                                      : QRectF(0, low, m_size.width(), high - low);
@@ -295,10 +335,13 @@ private:
         m_lines.clear();
     }
 
+    // Also forgets the last dot and straight line: whatever is painted next
+    // may cover them, and a repeated one must then show again.
     void flush()
     {
         paintLines();
         m_hasLastDot = false;
+        m_hasLastStraight = false;
     }
 
     QPainter& m_painter;
@@ -313,6 +356,8 @@ private:
     std::vector<QLineF> m_lines;
     bool m_hasLastDot = false;
     QPoint m_lastDot;
+    bool m_hasLastStraight = false;
+    QRect m_lastStraight;
 };
 
 }  // namespace

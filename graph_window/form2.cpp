@@ -12,8 +12,9 @@
 
 namespace {
 // Read by the platform plugins when a window is shown. Qt copies
-// WA_ShowWithoutActivating into it only when it creates the platform window,
-// and the graph window keeps the one it had when it was closed.
+// WA_ShowWithoutActivating into it only when it creates the native window (at
+// the first show, and at the first after a close, not after a hide), and never
+// clears it.
 constexpr char kShowWithoutActivating[] = "_q_showWithoutActivating";
 }  // namespace
 

@@ -150,6 +150,41 @@ private Q_SLOTS:
         }
     }
 
+    // A wide line ends in half a dot beyond each end: round, not square.
+    void roundEnds_data()
+    {
+        QTest::addColumn<bool>("vertical");
+        QTest::newRow("vertical") << true;
+        QTest::newRow("horizontal") << false;
+    }
+
+    void roundEnds()
+    {
+        QFETCH(bool, vertical);
+
+        RetainedDrawing d = pixelScaled();
+        d.setPenWidth(5);
+        if (vertical)
+            d.line({380.5f, 100.5f}, {380.5f, 200.5f}, Colour::LightRed);
+        else
+            d.line({100.5f, 200.5f}, {200.5f, 200.5f}, Colour::LightRed);
+        const QImage image = paint(d);
+
+        // Pixels as (along, across) from the first end's pixel.
+        const auto at = [&](int along, int across) {
+            return vertical ? image.pixel(380 + across, 100 + along) : image.pixel(100 + along, 200 + across);
+        };
+        const QRgb red = qRgb(255, 0, 0);
+        QCOMPARE(at(-2, 0), red);
+        QCOMPARE(at(-2, 1), red);
+        QCOMPARE(at(-2, 2), kBackground);
+        QCOMPARE(at(-3, 0), kBackground);
+        QCOMPARE(at(102, 0), red);
+        QCOMPARE(at(103, 0), kBackground);
+        // 101 pixels along, 5 across, and at each end two rows of 5 and 3.
+        QCOMPARE(count(image, red), 101 * 5 + 2 * (5 + 3));
+    }
+
     // Each primitive keeps the user width or height that was in force when it
     // was drawn; a later setting changes only what is drawn after it.
     void ownScale_data()
@@ -259,24 +294,28 @@ private Q_SLOTS:
         QCOMPARE(image.pixel(380, 250), kBackground);
     }
 
-    // A dot is a disc whose diameter is the pen width, centred on its pixel.
+    // A dot is a disc whose diameter is the pen width, in logical pixels.
     void dots_data()
     {
         QTest::addColumn<int>("pen");
         QTest::addColumn<bool>("run");
+        QTest::addColumn<qreal>("ratio");
         QTest::addColumn<int>("pixelsPerDot");
 
-        QTest::newRow("point, pen 1") << 1 << false << 1;
-        QTest::newRow("point, pen 3") << 3 << false << 9;
-        QTest::newRow("point, pen 5") << 5 << false << 21;
-        QTest::newRow("dot run, pen 3") << 3 << true << 9;
-        QTest::newRow("dot run, pen 5") << 5 << true << 21;
+        QTest::newRow("point, pen 1") << 1 << false << qreal(1) << 1;
+        QTest::newRow("point, pen 3") << 3 << false << qreal(1) << 9;
+        QTest::newRow("point, pen 5") << 5 << false << qreal(1) << 21;
+        QTest::newRow("dot run, pen 3") << 3 << true << qreal(1) << 9;
+        QTest::newRow("dot run, pen 5") << 5 << true << qreal(1) << 21;
+        QTest::newRow("point, pen 1, ratio 2") << 1 << false << qreal(2) << 4;
+        QTest::newRow("dot run, pen 3, ratio 2") << 3 << true << qreal(2) << 32;
     }
 
     void dots()
     {
         QFETCH(int, pen);
         QFETCH(bool, run);
+        QFETCH(qreal, ratio);
         QFETCH(int, pixelsPerDot);
 
         RetainedDrawing d = pixelScaled();
@@ -288,11 +327,13 @@ private Q_SLOTS:
             for (const UserPoint at : centres)
                 d.point(at, Colour::LightMagenta);
         }
-        const QImage image = paint(d);
+        const QImage image = paint(d, ratio);
 
         const QRgb magenta = qRgb(255, 0, 255);
-        QCOMPARE(image.pixel(380, 200), magenta);
-        QCOMPARE(image.pixel(100, 50), magenta);
+        for (const UserPoint at : centres) {
+            const QPoint pixel(int(at.x * ratio), int(at.y * ratio));
+            QCOMPARE(image.pixel(pixel), magenta);
+        }
         QCOMPARE(count(image, magenta), 2 * pixelsPerDot);
     }
 
@@ -337,6 +378,27 @@ private Q_SLOTS:
                 QCOMPARE(rowsWith(image, column, cyan), range(first, last));
             QCOMPARE(count(image, cyan), width * 761);
         }
+    }
+
+    // Later primitives cover earlier ones, whatever is gathered to be painted
+    // together.
+    void paintsInOrder()
+    {
+        RetainedDrawing d = pixelScaled();
+        d.setPenWidth(3);
+        fullLine(d, true, 120.5f, Colour::LightRed);
+        fullLine(d, true, 180.5f, Colour::LightRed);
+        d.point({150.5f, 50.5f}, Colour::LightBlue);
+        d.band(Orientation::Vertical, 100.5f, 200.5f, Colour::LightCyan);
+        d.point({150.5f, 50.5f}, Colour::LightBlue);
+        fullLine(d, true, 180.5f, Colour::LightRed);
+        fullLine(d, false, 300.5f, Colour::LightRed);
+        const QImage image = paint(d);
+
+        QCOMPARE(image.pixel(120, 200), qRgb(0, 255, 255));
+        QCOMPARE(image.pixel(150, 50), qRgb(0, 0, 255));
+        QCOMPARE(image.pixel(150, 300), qRgb(255, 0, 0));
+        QCOMPARE(columnsWith(image, 200, qRgb(255, 0, 0)), range(179, 181));
     }
 
     // Primitives that cannot be placed are left out, and the ones after them

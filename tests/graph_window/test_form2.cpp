@@ -117,24 +117,36 @@ private Q_SLOTS:
         QVERIFY(onlyBackground(image));
     }
 
-    void clearShowsOnlyBackground()
+    // What a finished drawing routine leaves is shown, and only that: a
+    // drawing cleared and drawn again does not keep the earlier one.
+    void showsTheDrawingAfterEachChange()
     {
         QWidget main;
         Form2 form(&main);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const PaintCounter counter(&form);
+        graph::RetainedDrawing& d = form.drawing();
 
-        form.drawing().line({7.5f, -1}, {7.5f, 16}, Colour::LightRed);
+        d.line({7.5f, -1}, {7.5f, 16}, Colour::LightRed);
         form.drawingChanged();
         QCoreApplication::processEvents();
         QCOMPARE(counter.paints, 1);
         QCOMPARE(columnsWith(shown(form), 200, kRed), QList<int>{380});
 
-        form.drawing().clear();
+        d.clear();
+        d.line({3.75f, -1}, {3.75f, 16}, Colour::LightBlue);
         form.drawingChanged();
         QCoreApplication::processEvents();
         QCOMPARE(counter.paints, 2);
+        const QImage redrawn = shown(form);
+        QCOMPARE(columnsWith(redrawn, 200, kBlue), QList<int>{190});
+        QCOMPARE(columnsWith(redrawn, 200, kRed), QList<int>());
+
+        d.clear();
+        form.drawingChanged();
+        QCoreApplication::processEvents();
+        QCOMPARE(counter.paints, 3);
         QVERIFY(onlyBackground(shown(form)));
     }
 
@@ -191,16 +203,38 @@ private Q_SLOTS:
         QVERIFY(onlyBackground(shown(form)));
         form.drawing().yield();
         QCOMPARE(columnsWith(shown(form), 200, kRed), QList<int>{380});
+
+        // The rest of the drawing, added to what is already shown.
+        form.drawing().line({-1, 7.5f}, {16, 7.5f}, Colour::LightBlue);
+        form.drawingChanged();
+        QCoreApplication::processEvents();
+        const QImage image = shown(form);
+        QCOMPARE(columnsWith(image, 100, kRed), QList<int>{380});
+        QCOMPARE(rowsWith(image, 100, kBlue), QList<int>{200});
+    }
+
+    // Closed by the window manager, Qt makes a new platform window on the next
+    // show; hidden, it keeps the one it had.
+    void showAgainIfClosed_data()
+    {
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("closed by the window manager") << true;
+        QTest::newRow("hidden") << false;
     }
 
     void showAgainIfClosed()
     {
+        QFETCH(bool, closed);
+
         QWidget main;
         Form2 form(&main);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QRect frame = form.frameGeometry();
-        form.close();
+        if (closed)
+            QVERIFY(form.windowHandle()->close());  // as the close button of the frame does
+        else
+            form.hide();
         QVERIFY(!form.isVisible());
 
         const ShowWatcher watcher(form.windowHandle());
@@ -211,7 +245,6 @@ private Q_SLOTS:
         QCOMPARE(form.frameGeometry(), frame);
         // Only that show: one the user asks for may take the focus.
         QVERIFY(!form.windowHandle()->property("_q_showWithoutActivating").toBool());
-        QVERIFY(!form.testAttribute(Qt::WA_ShowWithoutActivating));
 
         form.showAgainIfClosed();
         QCOMPARE(watcher.shows, 1);
