@@ -281,6 +281,18 @@ private Q_SLOTS:
         QVERIFY(!timedOut);
     }
 
+    void closingTheMainWindowEndsTheProgram()
+    {
+        QTimer::singleShot(0, form.get(), [this] { form->close(); });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, form.get(), [] { QCoreApplication::exit(1); });
+        watchdog.start(10'000);
+        // The graph window is still open: only the main window's close ends the run.
+        QVERIFY(form->graphWindow().isVisible());
+        QCOMPARE(QCoreApplication::exec(), 0);
+    }
+
     void okDuringTheYieldWaitsForTheFirst()
     {
         // An OK that arrives while the first one draws (here from a timer, which
