@@ -3,10 +3,13 @@
 #include "graph_window/diagram_painter.h"
 
 #include <QCoreApplication>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QVariant>
 #include <QWindow>
 
+#include <cmath>
 #include <span>
 #include <vector>
 
@@ -27,6 +30,8 @@ Form2::Form2(QWidget* parent)
     resize(761, 401);   // the client area, inside the frame
     // The image covers every pixel: nothing to erase first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The readout answers the pointer whichever window has the focus.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     m_drawing.setYieldHandler([this] { showDrawingSoFar(); });
 }
 
@@ -48,6 +53,41 @@ void Form2::showAgainIfClosed()
     if (QWindow* const window = windowHandle())
         window->setProperty(kShowWithoutActivating, QVariant());
     setAttribute(Qt::WA_ShowWithoutActivating, wasWithoutActivating);
+}
+
+void Form2::setReadout(std::unique_ptr<const graph::Readout> readout)
+{
+    m_readout = std::move(readout);
+    if (QToolTip::isVisible())
+        QToolTip::hideText();
+}
+
+QString Form2::readoutAt(QPoint pos) const
+{
+    if (!m_readout || !rect().contains(pos))
+        return {};
+    // The drawing's user width is the one its primitives are painted with.
+    const float userWidth = m_drawing.userWidth();
+    const double x = graph::userAbscissa(pos.x(), width(), userWidth);
+    const double tolerance = std::abs(graph::userAbscissa(graph::kAttachmentPixels, width(), userWidth));
+    return m_readout->textAt(x, tolerance);
+}
+
+bool Form2::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString text = readoutAt(help->pos());
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    // Every abscissa of one column reads alike: leaving the column takes the
+    // tooltip down, and the next rest of the pointer shows the new values.
+    QToolTip::showText(help->globalPos(), text, this, QRect(help->pos().x(), 0, 1, height()));
+    return true;
 }
 
 void Form2::paintEvent(QPaintEvent*)

@@ -3,12 +3,15 @@
 // drawing routine records into its drawing. The diagram is kept as an image at
 // the window's size and device pixel ratio, painted anew from the recorded
 // drawing whenever either changes, so it stays whole and sharp when resized.
+// With a readout set, a tooltip gives the diagram's values under the pointer.
+#include "graph_window/readout.h"
 #include "graph_window/retained_drawing.h"
 
 #include <QImage>
 #include <QWidget>
 
 #include <cstddef>
+#include <memory>
 
 class QPaintEvent;
 
@@ -28,7 +31,15 @@ public:
     // keyboard focus where it is (with the main window).
     void showAgainIfClosed();
 
+    // What the tooltip tells of the drawing shown; none (nullptr) while the
+    // drawing shows no accepted calculation. A tooltip showing is taken down.
+    void setReadout(std::unique_ptr<const graph::Readout> readout);
+    // The tooltip text at a point of the window, in logical pixels; empty
+    // where there is nothing to tell.
+    QString readoutAt(QPoint pos) const;
+
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -36,6 +47,7 @@ private:
     void showDrawingSoFar();
 
     graph::RetainedDrawing m_drawing;
+    std::unique_ptr<const graph::Readout> m_readout;
     QImage m_image;
     unsigned long long m_renderedRevision = 0;
     std::size_t m_renderedCount = 0;

@@ -126,9 +126,10 @@ void TRACE(spar::SparRecord& r, double& VMIN, DrawingSurface& surface)
     surface.line(at(0, Y0), at(r.ENV, Y0), Colour::LightBlue);
 
     surface.setPenWidth(2);                                              // 10
-    surface.line(at(r.CS, Y0), at(r.AH, Y0 - r.TAe), Colour::Black);
-    surface.line(at(r.AH, Y0 - r.TAi), at(r.AC, Y0 - r.TBe), Colour::Black);
-    surface.line(at(r.AC, Y0 - r.TBi), at(r.AF, Y0), Colour::Black);
+    for (const Stretch stretch : {Stretch::Overhang, Stretch::Inner, Stretch::Centre}) {
+        const spar::ShearSegment s = spar::shearSegment(r, stretch);
+        surface.line(at(s.outerX, Y0 - s.outerT), at(s.innerX, Y0 - s.innerT), Colour::Black);
+    }
 
     surface.setPenWidth(3);                                              // 11
     surface.circle(at(r.AH, Y0 - r.MA), 0.04f, Colour::LightRed);

@@ -2,14 +2,19 @@
 
 #include "graph_window/form2.h"
 #include "graph_window/trace.h"
-#include "main_window/input_fields.h"
+#include "main_window/diagram_readout.h"
 #include "main_window/number_reading.h"
 #include "main_window/refusal_message.h"
 #include "main_window/result_format.h"
+#include "main_window/results_text.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -117,6 +122,8 @@ void Form1::buildControls()
         place(edit, 4575, row.editY, 740, 285);
         label->setBuddy(edit);  // gives the field its accessible name
         connect(edit, &QLineEdit::returnPressed, this, &Form1::ok);
+        connect(edit, &QLineEdit::textChanged, this, &Form1::updateCopy);
+        edit->installEventFilter(this);
         m_E[index] = edit;
     }
 
@@ -195,6 +202,17 @@ void Form1::buildControls()
     setTabOrder(previous, m_ok);
     setTabOrder(m_ok, m_quit);
 
+    // One action for the shortcut anywhere in the window and for the frame's menu.
+    m_copy = new QAction(QStringLiteral("Copier les résultats"), this);
+    m_copy->setObjectName(QStringLiteral("copyResults"));
+    m_copy->setShortcuts(QKeySequence::Copy);
+    m_copy->setShortcutContext(Qt::WindowShortcut);
+    m_copy->setEnabled(false);
+    connect(m_copy, &QAction::triggered, this, &Form1::copyResults);
+    addAction(m_copy);
+    frame->addAction(m_copy);
+    frame->setContextMenuPolicy(Qt::ActionsContextMenu);
+
     m_message = new QMessageBox(QMessageBox::Warning, mainwin::kRefusalTitle, QString(), QMessageBox::Ok, this);
     m_message->setObjectName(QStringLiteral("refusalMessage"));
     m_message->setWindowModality(Qt::WindowModal);
@@ -234,19 +252,33 @@ void Form1::ok()
     m_running = false;
 }
 
+Form1::Readings Form1::readFields() const
+{
+    Readings read;
+    for (const Field f : {Field::GP, Field::fc, Field::pa, Field::pl, Field::pl1, Field::d}) {
+        const mainwin::NumberReading reading = mainwin::readNumber(m_E[int(f)]->text().toStdString());
+        if (reading.tooLarge) {
+            read.tooLarge = f;
+            break;
+        }
+        read.value[int(f)] = reading.value;
+    }
+    return read;
+}
+
 void Form1::runOk()
 {
-    using mainwin::readNumber;
+    // Until this calculation is accepted, nothing of the last one is offered.
+    m_accepted.reset();
+    updateCopy();
+    m_graph->setReadout(nullptr);
 
-    std::array<double, mainwin::kFieldCount> value{};
-    for (const Field f : {Field::GP, Field::fc, Field::pa, Field::pl, Field::pl1, Field::d}) {
-        const mainwin::NumberReading reading = readNumber(m_E[int(f)]->text().toStdString());
-        if (reading.tooLarge) {
-            refuse(mainwin::unreadableNumberMessage(f));
-            return;
-        }
-        value[int(f)] = reading.value;
+    const Readings read = readFields();
+    if (read.tooLarge) {
+        refuse(mainwin::unreadableNumberMessage(*read.tooLarge));
+        return;
     }
+    const std::array<double, mainwin::kFieldCount>& value = read.value;
 
     const spar::Inputs inputs{value[int(Field::GP)], value[int(Field::pa)], value[int(Field::fc)],
                               value[int(Field::pl)], value[int(Field::pl1)], value[int(Field::d)]};
@@ -271,6 +303,47 @@ void Form1::runOk()
     m_graph->showAgainIfClosed();
     graph::TRACE(m_record, m_VMIN, m_graph->drawing());
     m_graph->drawingChanged();
+    m_graph->setReadout(std::make_unique<mainwin::DiagramReadout>(m_record));
+
+    std::array<mainwin::CaptionedValue, 9> results;
+    for (int i = 0; i < int(results.size()); ++i)
+        results[i] = {m_resultCaptions[i], texts[i]};
+    m_accepted = Accepted{value, mainwin::resultsText(windowTitle(), mainwin::inputLines(value), results)};
+    updateCopy();
+}
+
+bool Form1::canCopy() const
+{
+    if (!m_accepted)
+        return false;
+    // The numbers, not the texts: "1.5" for "1.50" is still what was computed.
+    const Readings now = readFields();
+    return !now.tooLarge && now.value == m_accepted->readings;
+}
+
+void Form1::updateCopy()
+{
+    m_copy->setEnabled(canCopy());
+}
+
+void Form1::copyResults()
+{
+    if (canCopy())
+        QGuiApplication::clipboard()->setText(m_accepted->text);
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    // A line edit claims the copy shortcut even with nothing selected; with
+    // nothing selected it is the window's, for the results.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* edit = qobject_cast<const QLineEdit*>(watched);
+        if (edit && !edit->hasSelectedText() && static_cast<const QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Form1::refuse(const mainwin::RefusalMessage& message)

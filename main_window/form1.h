@@ -9,12 +9,21 @@
 // A refused calculation empties the results, clears the diagram and raises a
 // window-modal message naming the fields to correct; the fields stay as typed.
 // The window owns the spar record and the graph window for the whole run.
+//
+// After an accepted calculation the graph window gets a readout of it (its
+// tooltip's values), and the calculation can be copied as text (Ctrl+C, or
+// "Copier les résultats" on the results frame) as long as the fields still
+// read as the numbers it used.
+#include "main_window/input_fields.h"
 #include "spar/spar.h"
 
+#include <QString>
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QMessageBox;
@@ -36,8 +45,21 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The fields' numbers, indexed by Field, read in the calculation's order up
+    // to the first that is too large to compute with.
+    struct Readings {
+        std::array<double, mainwin::kFieldCount> value{};
+        std::optional<mainwin::Field> tooLarge;
+    };
+    // What the last accepted calculation read and what copying it gives.
+    struct Accepted {
+        std::array<double, mainwin::kFieldCount> readings{};
+        QString text;
+    };
+
     void buildControls();
     void load();
     // The OK command; one that arrives while one runs is run after it ends.
@@ -45,17 +67,23 @@ private:
     void runOk();
     void refuse(const mainwin::RefusalMessage& message);
     void setResult(int index, const QString& text);
+    Readings readFields() const;
+    bool canCopy() const;
+    void updateCopy();
+    void copyResults();
 
     std::array<QLineEdit*, 6> m_E{};
     std::array<QLabel*, 9> m_S{};
     std::array<QString, 9> m_resultCaptions;
     QPushButton* m_ok = nullptr;
     QPushButton* m_quit = nullptr;
+    QAction* m_copy = nullptr;
     QMessageBox* m_message = nullptr;
     Form2* const m_graph;  // a window of its own, owned by this one
 
     spar::SparRecord m_record;
     double m_VMIN = 0;
+    std::optional<Accepted> m_accepted;
     bool m_running = false;
     bool m_okPending = false;
 };

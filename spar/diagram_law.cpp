@@ -62,6 +62,64 @@ std::optional<double> momentExtremeOnStretch(const SparRecord& r, Stretch s)
     return i;
 }
 
+ShearSegment shearSegment(const SparRecord& r, Stretch s)
+{
+    switch (s) {
+    case Stretch::Centre: return {stretchStart(r, s), r.TBi, double(r.AF), 0};
+    case Stretch::Inner: return {stretchStart(r, s), r.TAi, double(r.AC), r.TBe};
+    case Stretch::Overhang: return {stretchStart(r, s), 0, r.AH, r.TAe};
+    }
+    return {};
+}
+
+double shearOnStretch(const SparRecord& r, Stretch s, double i)
+{
+    const ShearSegment segment = shearSegment(r, s);
+    const double span = segment.outerX - segment.innerX;
+    if (span == 0)
+        return segment.outerT;
+    // Weighted from both ends, so that each end gives its own value exactly.
+    const double t = i / span;
+    return (1 - t) * segment.outerT + t * segment.innerT;
+}
+
+namespace {
+
+// From the fuselage axis outward, the first stretch whose segment spans x.
+std::optional<Stretch> stretchHolding(const SparRecord& r, double x)
+{
+    for (const Stretch s : {Stretch::Centre, Stretch::Inner, Stretch::Overhang}) {
+        const ShearSegment segment = shearSegment(r, s);
+        if (std::fmin(segment.outerX, segment.innerX) <= x && x <= std::fmax(segment.outerX, segment.innerX))
+            return s;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<DiagramValues> diagramValuesAt(const SparRecord& r, double x, double attachmentTolerance)
+{
+    if (!(x >= r.AF && x <= r.CS))
+        return std::nullopt;
+    const std::optional<Stretch> stretch = stretchHolding(r, x);
+    if (!stretch)
+        return std::nullopt;
+
+    const double toCabane = std::fabs(x - r.AC);
+    const double toStrut = std::fabs(x - r.AH);
+    if (toStrut < toCabane && toStrut <= attachmentTolerance)
+        return DiagramValues{r.AH, Attachment::Strut, shearSegment(r, Stretch::Overhang).innerT,
+                             shearSegment(r, Stretch::Inner).outerT, r.MA};
+    if (toCabane <= toStrut && toCabane <= attachmentTolerance)
+        return DiagramValues{r.AC, Attachment::Cabane, shearSegment(r, Stretch::Inner).innerT,
+                             shearSegment(r, Stretch::Centre).outerT, r.MB};
+
+    const double i = stretchStart(r, *stretch) - x;
+    const double T = shearOnStretch(r, *stretch, i);
+    return DiagramValues{x, Attachment::None, T, T, momentOnStretch(r, *stretch, i)};
+}
+
 Refusal diagramRangeRefusal(const SparRecord& record)
 {
     SparRecord r = record;

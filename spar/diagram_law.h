@@ -45,6 +45,39 @@ double momentOnStretch(const SparRecord& r, Stretch s, double i);
 // has one there (only the inner span can).
 std::optional<double> momentExtremeOnStretch(const SparRecord& r, Stretch s);
 
+// The shear diagram: on each stretch one straight segment from the shear at
+// its outer end to the shear at its inner end (overhang: 0 at CS to TAe at AH;
+// inner span: TAi at AH to TBe at AC; centre: TBi at AC to 0 at AF). Nothing
+// joins the two sides of an attachment: the shear jumps there by the reaction.
+struct ShearSegment {
+    double outerX = 0;  // stretchStart: CS, AH or AC
+    double outerT = 0;
+    double innerX = 0;  // AH, AC or AF
+    double innerT = 0;
+};
+ShearSegment shearSegment(const SparRecord& r, Stretch s);
+// Shear at counter value i of the stretch: linear along its segment, and
+// exactly the segment's end values at i = 0 and i = outerX - innerX.
+double shearOnStretch(const SparRecord& r, Stretch s, double i);
+
+enum class Attachment { None, Cabane, Strut };
+
+// The diagram's values at one abscissa.
+struct DiagramValues {
+    double x = 0;  // where they are read: the station itself over an attachment
+    Attachment attachment = Attachment::None;
+    double T = 0;        // the shear; over an attachment its outboard side (EXT.)
+    double Tinboard = 0; // over an attachment its inboard side (INT.); else T
+    double M = 0;        // the bending moment
+};
+// The values at x, metres from the fuselage axis, of the diagram of `r` as
+// drawn (its stations AF..CS included). Nothing left of the fuselage axis,
+// right of the tip, or where no stretch lies. Within `attachmentTolerance`
+// metres of an attachment's station: both sides of its shear and its moment
+// MA or MB, as the diagram marks it. Elsewhere the shear and moment laws of
+// the stretch holding x, the counter being the stretch's outer end minus x.
+std::optional<DiagramValues> diagramValuesAt(const SparRecord& r, double x, double attachmentTolerance);
+
 // Refusal::None when every coordinate that the diagram of `r` draws is finite
 // in single precision; else LengthOutOfRange for a station, ForceOutOfRange for
 // the scale, a value at a station or a moment along a stretch.
