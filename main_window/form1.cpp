@@ -79,7 +79,8 @@ struct ResultRow {
     const char* placeholder;
 };
 
-const QString kDitto = QStringLiteral("\"") + QString(29, QLatin1Char(' '));
+// The ditto rows repeat the caption above: a double-quote, 29 spaces, "INT.".
+QString dittoCaption() { return QStringLiteral("\"") + QString(29, QLatin1Char(' ')) + QStringLiteral("INT. (kg) : "); }
 
 }  // namespace
 
@@ -167,7 +168,7 @@ void Form1::buildControls()
     for (int i = 0; i < int(rows.size()); ++i) {
         const ResultRow& row = rows[i];
         const int y = 225 + 300 * i;
-        const QString caption = row.caption ? QString::fromUtf8(row.caption) : kDitto + QStringLiteral("INT. (kg) : ");
+        const QString caption = row.caption ? QString::fromUtf8(row.caption) : dittoCaption();
         auto* label = new QLabel(caption, frame);
         label->setObjectName(QString::fromLatin1(row.labelName));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -213,7 +214,7 @@ void Form1::buildControls()
     frame->addAction(m_copy);
     frame->setContextMenuPolicy(Qt::ActionsContextMenu);
 
-    m_message = new QMessageBox(QMessageBox::Warning, mainwin::kRefusalTitle, QString(), QMessageBox::Ok, this);
+    m_message = new QMessageBox(QMessageBox::Warning, mainwin::refusalTitle(), QString(), QMessageBox::Ok, this);
     m_message->setObjectName(QStringLiteral("refusalMessage"));
     m_message->setWindowModality(Qt::WindowModal);
 }

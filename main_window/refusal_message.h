@@ -10,7 +10,7 @@
 
 namespace mainwin {
 
-inline const QString kRefusalTitle = QStringLiteral("Calcul impossible");
+inline QString refusalTitle() { return QStringLiteral("Calcul impossible"); }
 
 struct RefusalMessage {
     QString cause;
