@@ -121,7 +121,9 @@ void Form1::buildControls()
         auto* edit = new QLineEdit(QString::fromLatin1(row.placeholder), this);
         edit->setObjectName(QStringLiteral("E(%1)").arg(index));
         place(edit, 4575, row.editY, 740, 285);
-        label->setBuddy(edit);  // gives the field its accessible name
+        label->setBuddy(edit);
+        // Read out without the caption's trailing " : ".
+        edit->setAccessibleName(mainwin::fieldCaption(row.field));
         connect(edit, &QLineEdit::returnPressed, this, &Form1::ok);
         connect(edit, &QLineEdit::textChanged, this, &Form1::updateCopy);
         edit->installEventFilter(this);

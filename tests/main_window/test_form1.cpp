@@ -263,7 +263,7 @@ private Q_SLOTS:
     {
         QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(field(*form, 0));
         QVERIFY(edit);
-        QVERIFY(edit->text(QAccessible::Name).startsWith(QStringLiteral("Masse totale de l'avion en ordre de vol (kg)")));
+        QCOMPARE(edit->text(QAccessible::Name), QStringLiteral("Masse totale de l'avion en ordre de vol (kg)"));
         clickOk(*form);
         QAccessibleInterface* ditto = QAccessible::queryAccessibleInterface(result(*form, 4));
         QCOMPARE(ditto->text(QAccessible::Name), QStringLiteral("Effort Tranchant s/attache de hauban INT. (kg) : 626.7"));
