@@ -9,6 +9,23 @@ packages=(
   g++
   qt6-base-dev
   fonts-liberation2
+  # the Debian package (cpack -G DEB computes its dependencies with dpkg-shlibdeps,
+  # on the files that file(1) tells are programs)
+  file
+  dpkg-dev
+  desktop-file-utils
+  # the end-to-end test: the real X11 window, driven as a user and a screen reader would
+  qt6-qpa-plugins
+  xvfb
+  xdotool
+  x11-utils
+  imagemagick
+  dbus-daemon
+  dbus-x11
+  dbus-bin
+  at-spi2-core
+  python3
+  python3-pyatspi
 )
 
 missing=()
