@@ -135,7 +135,8 @@ Refusal diagramRangeRefusal(const SparRecord& record)
         if (!fits(stretchStart(r, s)) || !fits(stretchStart(r, s) - stretchLength(r, s)))
             return Refusal::LengthOutOfRange;
 
-    const auto yFits = [&](double v) { return fits(v) && fits(scale.Y0 - double(float(v))); };
+    // Values are drawn at Y0 - v, v held in single (moments) or not (shears).
+    const auto yFits = [&](double v) { return fits(v) && fits(scale.Y0 - v) && fits(scale.Y0 - double(float(v))); };
     if (!fits(scale.height) || !fits(scale.Y0) || !fits(100 - VMIN))
         return Refusal::ForceOutOfRange;
     for (const double v : {0.0, r.MA, r.MB, r.TAe, r.TAi, r.TBe, r.TBi})
