@@ -4,6 +4,7 @@
 // device pixels and nothing blurred or enlarged from a low-resolution image.
 #include "graph_window/form2.h"
 #include "main_window/form1.h"
+#include "tests/support/form1_controls.h"
 
 #include <QApplication>
 #include <QImage>
@@ -23,14 +24,7 @@ namespace {
 
 constexpr qreal kRatio = 2;
 
-template <typename T>
-T* child(const QWidget& w, const QString& name)
-{
-    T* found = w.findChild<T*>(name);
-    if (!found)
-        qFatal("no child %s", qPrintable(name));
-    return found;
-}
+using testsupport::child;
 
 // What the widget paints, in device pixels. (On the offscreen platform a screen
 // grab of a scaled window comes back at its logical size.)

@@ -2,6 +2,7 @@
 // copy shortcut wherever the focus is, the results frame's menu, and when there
 // is nothing to copy.
 #include "main_window/form1.h"
+#include "tests/support/form1_controls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,16 +22,9 @@
 
 namespace {
 
-template <typename T>
-T* child(const QObject& o, const QString& name)
-{
-    T* found = o.findChild<T*>(name);
-    if (!found)
-        qFatal("no child %s", qPrintable(name));
-    return found;
-}
+using testsupport::child;
+using testsupport::field;
 
-QLineEdit* field(const Form1& f, int i) { return child<QLineEdit>(f, QStringLiteral("E(%1)").arg(i)); }
 QAction* copyAction(const Form1& f) { return child<QAction>(f, QStringLiteral("copyResults")); }
 
 // A refusal's message is read and closed, and the user is back in the window.

@@ -2,6 +2,7 @@
 // command with good and refused inputs, the keyboard and the screen reader.
 #include "graph_window/form2.h"
 #include "main_window/form1.h"
+#include "tests/support/form1_controls.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -20,19 +21,12 @@
 
 namespace {
 
+using testsupport::child;
+using testsupport::field;
+using testsupport::result;
+
 int px(int twips) { return qRound(twips / 15.0); }
 
-template <typename T>
-T* child(const QWidget& w, const QString& name)
-{
-    T* found = w.findChild<T*>(name);
-    if (!found)
-        qFatal("no child %s", qPrintable(name));
-    return found;
-}
-
-QLineEdit* field(const Form1& f, int i) { return child<QLineEdit>(f, QStringLiteral("E(%1)").arg(i)); }
-QLabel* result(const Form1& f, int i) { return child<QLabel>(f, QStringLiteral("S(%1)").arg(i)); }
 QMessageBox* message(const Form1& f) { return child<QMessageBox>(f, QStringLiteral("refusalMessage")); }
 
 QStringList results(const Form1& f)

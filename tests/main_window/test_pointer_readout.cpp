@@ -3,6 +3,7 @@
 // accepted calculations only.
 #include "graph_window/form2.h"
 #include "main_window/form1.h"
+#include "tests/support/form1_controls.h"
 
 #include <QLineEdit>
 #include <QLocale>
@@ -14,14 +15,7 @@
 
 namespace {
 
-template <typename T>
-T* child(const QObject& o, const QString& name)
-{
-    T* found = o.findChild<T*>(name);
-    if (!found)
-        qFatal("no child %s", qPrintable(name));
-    return found;
-}
+using testsupport::child;
 
 void clickOk(const Form1& f)
 {
