@@ -215,10 +215,6 @@ void Form1::buildControls()
     addAction(m_copy);
     frame->addAction(m_copy);
     frame->setContextMenuPolicy(Qt::ActionsContextMenu);
-
-    m_message = new QMessageBox(QMessageBox::Warning, mainwin::refusalTitle(), QString(), QMessageBox::Ok, this);
-    m_message->setObjectName(QStringLiteral("refusalMessage"));
-    m_message->setWindowModality(Qt::WindowModal);
 }
 
 void Form1::load()
@@ -355,6 +351,13 @@ void Form1::refuse(const mainwin::RefusalMessage& message)
         setResult(i, QString());
     m_graph->drawing().clear();
     m_graph->drawingChanged();
+    // Built on the first refusal: its warning icon is looked up in the icon
+    // themes, which would otherwise delay the first frame at start.
+    if (!m_message) {
+        m_message = new QMessageBox(QMessageBox::Warning, mainwin::refusalTitle(), QString(), QMessageBox::Ok, this);
+        m_message->setObjectName(QStringLiteral("refusalMessage"));
+        m_message->setWindowModality(Qt::WindowModal);
+    }
     m_message->setText(message.text());
     m_message->open();
 }

@@ -78,7 +78,7 @@ private:
     QPushButton* m_ok = nullptr;
     QPushButton* m_quit = nullptr;
     QAction* m_copy = nullptr;
-    QMessageBox* m_message = nullptr;
+    QMessageBox* m_message = nullptr;  // until the first refusal
     Form2* const m_graph;  // a window of its own, owned by this one
 
     spar::SparRecord m_record;

@@ -26,6 +26,13 @@ packages=(
   at-spi2-core
   python3
   python3-pyatspi
+  # the benchmarks and the start-up measurement (Xvfb above), the fuzzers (clang's
+  # libFuzzer and sanitizer runtimes)
+  libbenchmark-dev
+  libx11-dev
+  libxdamage-dev
+  clang-14
+  libclang-rt-14-dev
 )
 
 missing=()

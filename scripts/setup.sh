@@ -17,6 +17,12 @@ case "$mode" in
     ;;
   test)
     ctest --preset release
+    # The same suite again under ASan, UBSan and the leak checker, then each
+    # fuzzer for a minute: any finding fails the run.
+    cmake --preset asan
+    cmake --build --preset asan
+    ctest --preset asan
+    bash scripts/fuzz.sh 60
     ;;
   *)
     echo "usage: $0 run|test" >&2

@@ -31,7 +31,7 @@ QAction* copyAction(const Form1& f) { return child<QAction>(f, QStringLiteral("c
 bool clickOk(Form1& f)
 {
     QTest::mouseClick(child<QPushButton>(f, QStringLiteral("OK")), Qt::LeftButton);
-    if (auto* box = child<QMessageBox>(f, QStringLiteral("refusalMessage")); box->isVisible()) {
+    if (auto* box = f.findChild<QMessageBox*>(QStringLiteral("refusalMessage")); box && box->isVisible()) {
         box->close();
         f.activateWindow();
     }

@@ -28,6 +28,11 @@ using testsupport::result;
 int px(int twips) { return qRound(twips / 15.0); }
 
 QMessageBox* message(const Form1& f) { return child<QMessageBox>(f, QStringLiteral("refusalMessage")); }
+bool messageShown(const Form1& f)
+{
+    const auto* box = f.findChild<QMessageBox*>(QStringLiteral("refusalMessage"));
+    return box && box->isVisible();
+}
 
 QStringList results(const Form1& f)
 {
@@ -177,7 +182,7 @@ private Q_SLOTS:
         clickOk(*form);
         QCOMPARE(results(*form), expected);
         QCOMPARE(form->graphWindow().drawing().primitives().size(), drawn);
-        QVERIFY(!message(*form)->isVisible());
+        QVERIFY(!messageShown(*form));
     }
 
     void fieldsReadByTheRule()

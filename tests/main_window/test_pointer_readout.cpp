@@ -20,7 +20,7 @@ using testsupport::child;
 void clickOk(const Form1& f)
 {
     QTest::mouseClick(child<QPushButton>(f, QStringLiteral("OK")), Qt::LeftButton);
-    if (auto* box = child<QMessageBox>(f, QStringLiteral("refusalMessage")); box->isVisible())
+    if (auto* box = f.findChild<QMessageBox*>(QStringLiteral("refusalMessage")); box && box->isVisible())
         box->close();
 }
 

@@ -1,0 +1,20 @@
+// The calculation, the drawing routine and the painter on any six doubles
+// (GP, pa, fc, pl, pl1, d: 48 bytes).
+#include "checks.h"
+
+#include <QImage>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static QImage image(761, 401, QImage::Format_RGB32);  // the graph window's client area
+    const std::string problem = fuzzcheck::checkCalculation(fuzzcheck::inputsFromBytes(data, size), &image);
+    if (!problem.empty()) {
+        std::fprintf(stderr, "calculation and drawing: %s\n", problem.c_str());
+        std::abort();
+    }
+    return 0;
+}
