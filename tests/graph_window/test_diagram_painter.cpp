@@ -2,6 +2,7 @@
 // colour and how wide, with its own user scale, at two device pixel ratios.
 #include "graph_window/diagram_painter.h"
 #include "graph_window/retained_drawing.h"
+#include "tests/support/image_scan.h"
 
 #include <QImage>
 #include <QList>
@@ -45,23 +46,8 @@ RetainedDrawing pixelScaled()
     return drawing;
 }
 
-QList<int> columnsWith(const QImage& image, int row, QRgb rgb)
-{
-    QList<int> found;
-    for (int x = 0; x < image.width(); ++x)
-        if (image.pixel(x, row) == rgb)
-            found.append(x);
-    return found;
-}
-
-QList<int> rowsWith(const QImage& image, int column, QRgb rgb)
-{
-    QList<int> found;
-    for (int y = 0; y < image.height(); ++y)
-        if (image.pixel(column, y) == rgb)
-            found.append(y);
-    return found;
-}
+using testsupport::columnsWith;
+using testsupport::rowsWith;
 
 QList<int> range(int first, int last)
 {

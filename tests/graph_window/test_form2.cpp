@@ -3,6 +3,7 @@
 // What the window shows is read back from its backing store, which holds only
 // what its paint events painted.
 #include "graph_window/form2.h"
+#include "tests/support/image_scan.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -26,23 +27,8 @@ QImage shown(Form2& form)
     return form.screen()->grabWindow(form.winId()).toImage();
 }
 
-QList<int> columnsWith(const QImage& image, int row, QRgb rgb)
-{
-    QList<int> found;
-    for (int x = 0; x < image.width(); ++x)
-        if (image.pixel(x, row) == rgb)
-            found.append(x);
-    return found;
-}
-
-QList<int> rowsWith(const QImage& image, int column, QRgb rgb)
-{
-    QList<int> found;
-    for (int y = 0; y < image.height(); ++y)
-        if (image.pixel(column, y) == rgb)
-            found.append(y);
-    return found;
-}
+using testsupport::columnsWith;
+using testsupport::rowsWith;
 
 bool onlyBackground(const QImage& image)
 {
