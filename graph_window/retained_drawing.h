@@ -1,7 +1,7 @@
 #pragma once
 // The retained drawing of the graph window: every operation on the surface, in
 // order, with the user scale that was in force when it was drawn. Painting it
-// (DiagramPainter) can be repeated at any size and device pixel ratio.
+// (paintDrawing) can be repeated at any size and device pixel ratio.
 #include "graph_window/drawing_surface.h"
 
 #include <functional>
