@@ -38,9 +38,16 @@ void setBackground(QWidget* w, const QColor& colour)
 {
     QPalette palette = w->palette();
     palette.setColor(QPalette::Window, colour);
-    palette.setColor(QPalette::Button, colour);
     w->setPalette(palette);
     w->setAutoFillBackground(true);
+}
+
+// A push button is painted by the style in its Button colour, not filled.
+void setButtonColour(QPushButton* button, const QColor& colour)
+{
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, colour);
+    button->setPalette(palette);
 }
 
 QFont arial(qreal points, bool bold)
@@ -140,8 +147,7 @@ void Form1::buildControls()
     m_ok->setObjectName(QStringLiteral("OK"));
     place(m_ok, 4350, 2925, 990, 390);
     m_ok->setFont(arial(9, true));
-    setBackground(m_ok, rgb(192, 255, 192));
-    m_ok->setAutoFillBackground(false);
+    setButtonColour(m_ok, rgb(192, 255, 192));
     connect(m_ok, &QPushButton::clicked, this, &Form1::ok);
 
     auto* frame = new QGroupBox(QStringLiteral("RÉSULTATS :"), this);
