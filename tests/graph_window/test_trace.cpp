@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <limits>
+#include <vector>
 
 using graph::Colour;
 using graph::Primitive;
@@ -19,6 +22,8 @@ Q_DECLARE_METATYPE(spar::Inputs)
 namespace {
 
 const spar::Inputs kDefaults{300, 25, 6, 1.5, 0.75, 0.45};
+// The defaults' baseline: 1.1 times the shear at the inner side of the strut.
+constexpr float kY0 = 689.37f;
 
 struct Traced {
     spar::SparRecord record;
@@ -39,14 +44,20 @@ void trace(Traced& t, const spar::Inputs& in)
     graph::TRACE(t.record, t.VMIN, t.drawing);
 }
 
-std::vector<const Primitive*> select(const RetainedDrawing& d, Kind kind, Colour colour)
+// The primitives of one kind and colour, in the order drawn, among those
+// recorded from index `from` up to `to`.
+std::vector<const Primitive*> select(const RetainedDrawing& d, Kind kind, Colour colour, std::size_t from = 0,
+                                     std::size_t to = std::numeric_limits<std::size_t>::max())
 {
+    const auto& prims = d.primitives();
     std::vector<const Primitive*> out;
-    for (const Primitive& p : d.primitives())
-        if (p.kind == kind && p.colour == colour)
-            out.push_back(&p);
+    for (std::size_t k = from; k < std::min(to, prims.size()); ++k)
+        if (prims[k].kind == kind && prims[k].colour == colour)
+            out.push_back(&prims[k]);
     return out;
 }
+
+std::size_t indexIn(const RetainedDrawing& d, const Primitive* p) { return std::size_t(p - d.primitives().data()); }
 
 // The loop rule taken literally, for loops known to be short.
 std::size_t passesByRule(double a, double s, double b)
@@ -65,13 +76,12 @@ class TestTrace : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The figures the defaults' drawing is made from.
     void defaults()
     {
         Traced t;
         trace(t, kDefaults);
-        const auto& prims = t.drawing.primitives();
         const spar::SparRecord& r = t.record;
-
         QCOMPARE(t.VMIN, -458.3);
         QCOMPARE(r.AF, 0);
         QCOMPARE(r.AC, 0.45f);
@@ -79,88 +89,178 @@ private Q_SLOTS:
         QCOMPARE(r.CS, float(double(0.45f) + 0.75 + 1.5));
         QCOMPARE(t.drawing.userWidth(), 2.7f);
         QCOMPARE(t.drawing.userHeight(), 1193.5f);
-
-        // Grid: 28 lines of tenths, thick at 0, 1 and 2 m, full height of the
-        // scale in force (15 before the first height is set); then 4 stations.
+        QCOMPARE(kY0, float(626.7 * 1.1));
+        // The grid and the stations are shown before the diagrams are drawn.
         QCOMPARE(t.yields, 1);
         QCOMPARE(t.drawnBeforeYield, std::size_t(28 + 4));
-        for (int k = 0; k < 28; ++k) {
-            const Primitive& p = prims[k];
-            QCOMPARE(p.kind, Kind::Line);
-            QCOMPARE(p.colour, Colour::Black);
+    }
+
+    // Each layer of the defaults' drawing is one run of primitives, in the
+    // order drawn, and together they are the whole drawing.
+    void defaultsLayerOrder()
+    {
+        Traced t;
+        trace(t, kDefaults);
+        const RetainedDrawing& d = t.drawing;
+        const std::size_t yield = t.drawnBeforeYield;
+        const struct {
+            const char* name;
+            std::vector<const Primitive*> selection;
+        } layers[] = {
+            {"grid", select(d, Kind::Line, Colour::Black, 0, yield)},
+            {"station AF", select(d, Kind::Line, Colour::LightMagenta)},
+            {"station AC", select(d, Kind::Line, Colour::LightGreen)},
+            {"station AH", select(d, Kind::Line, Colour::LightRed)},
+            {"station CS", select(d, Kind::Line, Colour::LightCyan)},
+            {"grey lines", select(d, Kind::Line, Colour::LightGrey)},
+            {"baseline", select(d, Kind::Line, Colour::LightBlue)},
+            {"shear", select(d, Kind::Line, Colour::Black, yield)},
+            {"circle at AH", select(d, Kind::Circle, Colour::LightRed)},
+            {"circle at AC", select(d, Kind::Circle, Colour::LightGreen)},
+            {"centre moments", select(d, Kind::Point, Colour::Black)},
+            {"inner span and overhang moments", select(d, Kind::Point, Colour::Foreground)},
+        };
+        std::size_t next = 0;
+        for (const auto& layer : layers) {
+            QVERIFY2(!layer.selection.empty(), layer.name);
+            for (const Primitive* p : layer.selection) {
+                const std::size_t at = indexIn(d, p);
+                QVERIFY2(at == next, qPrintable(QStringLiteral("%1: drawn at %2, expected at %3").arg(layer.name).arg(at).arg(next)));
+                ++next;
+            }
+        }
+        QCOMPARE(next, d.primitives().size());
+    }
+
+    // 28 lines of tenths, thick at 0, 1 and 2 m, full height of the scale in
+    // force (15 before the first height is set).
+    void defaultsGrid()
+    {
+        Traced t;
+        trace(t, kDefaults);
+        const auto grid = select(t.drawing, Kind::Line, Colour::Black, 0, t.drawnBeforeYield);
+        QCOMPARE(grid.size(), std::size_t(28));
+        for (std::size_t k = 0; k < grid.size(); ++k) {
+            const Primitive& p = *grid[k];
             QCOMPARE(p.penWidth, k % 10 == 0 ? 2 : 1);
             QCOMPARE(p.a.x, p.b.x);
-            QVERIFY(std::fabs(p.a.x - 0.1f * k) < 1e-5f);
+            QVERIFY(std::fabs(p.a.x - 0.1f * float(k)) < 1e-5f);
             QCOMPARE(p.a.y, 0.0f);
             QCOMPARE(p.b.y, 15.0f);
             QCOMPARE(p.userWidth, 2.7f);
         }
-        const Colour stations[] = {Colour::LightMagenta, Colour::LightGreen, Colour::LightRed, Colour::LightCyan};
-        const float stationX[] = {0, r.AC, float(r.AH), r.CS};
-        for (int k = 0; k < 4; ++k) {
-            QCOMPARE(prims[28 + k].colour, stations[k]);
-            QCOMPARE(prims[28 + k].penWidth, 3);
-            QCOMPARE(prims[28 + k].a.x, stationX[k]);
-        }
+    }
 
-        // Grey lines at the values 600 .. 0 above the baseline, then 0 .. -500.
-        const float Y0 = float(626.7 * 1.1);
-        QCOMPARE(Y0, 689.37f);
+    void defaultsStations()
+    {
+        Traced t;
+        trace(t, kDefaults);
+        const spar::SparRecord& r = t.record;
+        const struct {
+            Colour colour;
+            float x;
+        } stations[] = {
+            {Colour::LightMagenta, 0}, {Colour::LightGreen, r.AC}, {Colour::LightRed, float(r.AH)}, {Colour::LightCyan, r.CS}};
+        for (const auto& station : stations) {
+            const auto line = select(t.drawing, Kind::Line, station.colour);
+            QCOMPARE(line.size(), std::size_t(1));
+            QCOMPARE(line.front()->penWidth, 3);
+            QCOMPARE(line.front()->a.x, station.x);
+        }
+    }
+
+    // Grey lines at the values 600 .. 0 above the baseline, then 0 .. -500.
+    void defaultsGreyLines()
+    {
+        Traced t;
+        trace(t, kDefaults);
         const auto grey = select(t.drawing, Kind::Line, Colour::LightGrey);
-        QCOMPARE(grey.size(), std::size_t(7 + 6));
+        std::vector<float> heights;
         for (int k = 0; k < 7; ++k)
-            QCOMPARE(grey[k]->a.y, float(689.37 - 100 * k));
+            heights.push_back(float(689.37 - 100 * k));
         for (int k = 0; k < 6; ++k)
-            QCOMPARE(grey[7 + k]->a.y, float(100 * k + 689.37));
-        for (const Primitive* g : grey) {
-            QCOMPARE(g->a.x, 0.0f);
-            QCOMPARE(g->b.x, 2.7f);
-            QCOMPARE(g->userHeight, 1193.5f);
-            QCOMPARE(g->penWidth, 1);
+            heights.push_back(float(100 * k + 689.37));
+        QCOMPARE(grey.size(), heights.size());
+        for (std::size_t k = 0; k < grey.size(); ++k) {
+            QCOMPARE(grey[k]->a.y, heights[k]);
+            QCOMPARE(grey[k]->a.x, 0.0f);
+            QCOMPARE(grey[k]->b.x, 2.7f);
+            QCOMPARE(grey[k]->userHeight, 1193.5f);
+            QCOMPARE(grey[k]->penWidth, 1);
         }
+    }
 
-        std::size_t k = 32 + 13;
-        QCOMPARE(prims[k].colour, Colour::LightBlue);  // baseline
-        QCOMPARE(prims[k].a.y, Y0);
-        QCOMPARE(prims[k].penWidth, 3);
-        // Shear: three segments from station to station, none vertical.
-        const float shear[3][4] = {{r.CS, Y0, float(r.AH), float(689.37 + 458.3)},
-                                   {float(r.AH), float(689.37 - 626.7), r.AC, float(689.37 - 397.5)},
-                                   {r.AC, float(689.37 - 137.5), 0, Y0}};
-        for (int s = 0; s < 3; ++s) {
-            const Primitive& p = prims[++k];
-            QCOMPARE(p.kind, Kind::Line);
-            QCOMPARE(p.colour, Colour::Black);
+    // The baseline, then the shear: three segments from station to station,
+    // none vertical.
+    void defaultsShear()
+    {
+        Traced t;
+        trace(t, kDefaults);
+        const spar::SparRecord& r = t.record;
+        const auto baseline = select(t.drawing, Kind::Line, Colour::LightBlue);
+        QCOMPARE(baseline.size(), std::size_t(1));
+        QCOMPARE(baseline.front()->a.y, kY0);
+        QCOMPARE(baseline.front()->penWidth, 3);
+
+        const struct {
+            graph::UserPoint a, b;
+        } segments[] = {
+            {{r.CS, kY0}, {float(r.AH), float(689.37 + 458.3)}},
+            {{float(r.AH), float(689.37 - 626.7)}, {r.AC, float(689.37 - 397.5)}},
+            {{r.AC, float(689.37 - 137.5)}, {0, kY0}},
+        };
+        const auto shear = select(t.drawing, Kind::Line, Colour::Black, t.drawnBeforeYield);
+        QCOMPARE(shear.size(), std::size(segments));
+        for (std::size_t s = 0; s < shear.size(); ++s) {
+            const Primitive& p = *shear[s];
             QCOMPARE(p.penWidth, 2);
-            QCOMPARE(p.a.x, shear[s][0]);
-            QCOMPARE(p.a.y, shear[s][1]);
-            QCOMPARE(p.b.x, shear[s][2]);
-            QCOMPARE(p.b.y, shear[s][3]);
+            QCOMPARE(p.a.x, segments[s].a.x);
+            QCOMPARE(p.a.y, segments[s].a.y);
+            QCOMPARE(p.b.x, segments[s].b.x);
+            QCOMPARE(p.b.y, segments[s].b.y);
         }
-        const Primitive& redCircle = prims[++k];
-        QCOMPARE(redCircle.kind, Kind::Circle);
-        QCOMPARE(redCircle.colour, Colour::LightRed);
-        QCOMPARE(redCircle.radius, 0.04f);
-        QCOMPARE(redCircle.a.y, float(689.37 + 343.7));
-        const Primitive& greenCircle = prims[++k];
-        QCOMPARE(greenCircle.colour, Colour::LightGreen);
-        QCOMPARE(greenCircle.a.x, r.AC);
-        QCOMPARE(greenCircle.a.y, float(689.37 - 40.4));
+    }
 
-        // Moment points: the centre stretch in black, then the inner span and
-        // the overhang in the foreground colour, each counter drifting by 0.025.
+    // The moments at the strut and at the cabane, circled.
+    void defaultsCircles()
+    {
+        Traced t;
+        trace(t, kDefaults);
+        const spar::SparRecord& r = t.record;
+        const struct {
+            Colour colour;
+            graph::UserPoint centre;
+        } circles[] = {
+            {Colour::LightRed, {float(r.AH), float(689.37 + 343.7)}},
+            {Colour::LightGreen, {r.AC, float(689.37 - 40.4)}},
+        };
+        for (const auto& circle : circles) {
+            const auto drawn = select(t.drawing, Kind::Circle, circle.colour);
+            QCOMPARE(drawn.size(), std::size_t(1));
+            QCOMPARE(drawn.front()->radius, 0.04f);
+            QCOMPARE(drawn.front()->a.x, circle.centre.x);
+            QCOMPARE(drawn.front()->a.y, circle.centre.y);
+        }
+    }
+
+    // Moment points: the centre stretch in black, then the inner span and the
+    // overhang in the foreground colour, each counter drifting by 0.025.
+    void defaultsMoments()
+    {
+        Traced t;
+        trace(t, kDefaults);
+        const spar::SparRecord& r = t.record;
         const auto centre = select(t.drawing, Kind::Point, Colour::Black);
         const auto others = select(t.drawing, Kind::Point, Colour::Foreground);
         QCOMPARE(centre.size(), passesByRule(0, 0.025, double(0.45f)));
         QCOMPARE(centre.size(), std::size_t(18));  // 0.45f lies below 0.45: no point at the axis
         QCOMPARE(others.size(), passesByRule(0, 0.025, 0.75) + passesByRule(0, 0.025, 1.5));
-        QCOMPARE(prims.size(), k + 1 + centre.size() + others.size());
         QCOMPARE(centre.front()->a.x, r.AC);
-        QCOMPARE(centre.front()->a.y, float(Y0 - double(float(40.4))));
+        QCOMPARE(centre.front()->a.y, float(kY0 - double(float(40.4))));
         // The last overhang point sits at the strut attachment with the unrounded MA.
         const Primitive* last = others.back();
         QVERIFY(std::fabs(last->a.x - float(r.AH)) < 1e-5f);
-        QVERIFY(std::fabs((Y0 - last->a.y) - (-343.75f)) < 0.01f);
+        QVERIFY(std::fabs((kY0 - last->a.y) - (-343.75f)) < 0.01f);
         for (const Primitive* p : others)
             QCOMPARE(p->penWidth, 3);
     }
