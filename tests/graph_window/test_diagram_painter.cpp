@@ -3,6 +3,7 @@
 #include "graph_window/diagram_painter.h"
 #include "graph_window/retained_drawing.h"
 #include "tests/support/image_scan.h"
+#include "tests/support/platform_lines.h"
 
 #include <QImage>
 #include <QList>
@@ -81,6 +82,8 @@ class TestDiagramPainter : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { testsupport::dropKnownPlatformLines(); }
+
     void background_data()
     {
         QTest::addColumn<qreal>("ratio");

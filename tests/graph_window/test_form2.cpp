@@ -4,6 +4,7 @@
 // what its paint events painted.
 #include "graph_window/form2.h"
 #include "tests/support/image_scan.h"
+#include "tests/support/platform_lines.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -86,6 +87,8 @@ class TestForm2 : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { testsupport::dropKnownPlatformLines(); }
+
     void window()
     {
         QWidget main;

@@ -8,6 +8,7 @@
 #include "graph_window/retained_drawing.h"
 #include "graph_window/trace.h"
 #include "spar/diagram_law.h"
+#include "tests/support/platform_lines.h"
 
 #include <QHelpEvent>
 #include <QImage>
@@ -46,6 +47,8 @@ class TestReadout : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { testsupport::dropKnownPlatformLines(); }
+
     void readsWhatIsDrawn_data()
     {
         QTest::addColumn<spar::Inputs>("in");

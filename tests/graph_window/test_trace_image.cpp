@@ -4,6 +4,7 @@
 #include "graph_window/retained_drawing.h"
 #include "graph_window/trace.h"
 #include "spar/diagram_law.h"
+#include "tests/support/platform_lines.h"
 
 #include <QImage>
 #include <QPainter>
@@ -50,6 +51,8 @@ class TestTraceImage : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { testsupport::dropKnownPlatformLines(); }
+
     void defaults_data()
     {
         QTest::addColumn<QPoint>("pixel");

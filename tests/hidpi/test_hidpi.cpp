@@ -5,6 +5,7 @@
 #include "graph_window/form2.h"
 #include "main_window/form1.h"
 #include "tests/support/form1_controls.h"
+#include "tests/support/platform_lines.h"
 
 #include <QApplication>
 #include <QImage>
@@ -95,6 +96,7 @@ class TestHiDpi : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
+        testsupport::dropKnownPlatformLines();
         QCOMPARE(qApp->devicePixelRatio(), kRatio);
         QLocale::setDefault(QLocale::c());
     }

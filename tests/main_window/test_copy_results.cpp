@@ -3,6 +3,7 @@
 // is nothing to copy.
 #include "main_window/form1.h"
 #include "tests/support/form1_controls.h"
+#include "tests/support/platform_lines.h"
 
 #include <QAction>
 #include <QApplication>
@@ -87,6 +88,8 @@ class TestCopyResults : public QObject {
     std::unique_ptr<Form1> form;
 
 private Q_SLOTS:
+    void initTestCase() { testsupport::dropKnownPlatformLines(); }
+
     void init()
     {
         QLocale::setDefault(QLocale::c());

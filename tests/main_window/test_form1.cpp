@@ -3,6 +3,7 @@
 #include "graph_window/form2.h"
 #include "main_window/form1.h"
 #include "tests/support/form1_controls.h"
+#include "tests/support/platform_lines.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -52,6 +53,8 @@ class TestForm1 : public QObject {
     std::unique_ptr<Form1> form;
 
 private Q_SLOTS:
+    void initTestCase() { testsupport::dropKnownPlatformLines(); }
+
     void init()
     {
         QLocale::setDefault(QLocale::c());

@@ -4,6 +4,7 @@
 #include "graph_window/form2.h"
 #include "main_window/form1.h"
 #include "tests/support/form1_controls.h"
+#include "tests/support/platform_lines.h"
 
 #include <QLineEdit>
 #include <QLocale>
@@ -38,6 +39,8 @@ class TestPointerReadout : public QObject {
     std::unique_ptr<Form1> form;
 
 private Q_SLOTS:
+    void initTestCase() { testsupport::dropKnownPlatformLines(); }
+
     void init()
     {
         QLocale::setDefault(QLocale::c());

@@ -9,6 +9,7 @@
 #include "main_window/number_reading.h"
 #include "spar/spar.h"
 #include "tests/support/form1_controls.h"
+#include "tests/support/platform_lines.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -86,6 +87,8 @@ class TestSoak : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { testsupport::dropKnownPlatformLines(); }
+
     void tenThousandCommands()
     {
         Form1 form;
