@@ -123,28 +123,21 @@ void traceOnly(benchmark::State& state, double overhang)
     state.counters["primitives"] = double(t.drawing.primitives().size());
 }
 
-void paintOnly(benchmark::State& state, double overhang)
-{
-    Traced t;
-    if (!trace(overhang, t, state))
-        return;
-    QImage image = clientImage();
-    for (auto _ : state) {
-        QPainter painter(&image);
-        graph::paintDrawing(painter, t.drawing, kClientSize);
-        painter.end();
-        benchmark::ClobberMemory();
-    }
-}
+// What each timed pass does: paint the drawing TRACE made once, or trace it
+// again and paint it, as the OK command does.
+enum class Pass { Paint, TraceAndPaint };
 
-void traceAndPaint(benchmark::State& state, double overhang)
+// The drawing painted into an image of the client size, as the window paints
+// its backing image.
+void painting(benchmark::State& state, double overhang, Pass pass)
 {
     Traced t;
     if (!trace(overhang, t, state))
         return;
     QImage image = clientImage();
     for (auto _ : state) {
-        graph::TRACE(t.record, t.VMIN, t.drawing);
+        if (pass == Pass::TraceAndPaint)
+            graph::TRACE(t.record, t.VMIN, t.drawing);
         QPainter painter(&image);
         graph::paintDrawing(painter, t.drawing, kClientSize);
         painter.end();
@@ -255,11 +248,11 @@ int main(int argc, char* argv[])
     }
     for (const Case& c : kCases) {
         const double overhang = c.overhang;
-        add("paint, " + c.label, [=](benchmark::State& s) { paintOnly(s, overhang); });
+        add("paint, " + c.label, [=](benchmark::State& s) { painting(s, overhang, Pass::Paint); });
     }
     for (const Case& c : kCases) {
         const double overhang = c.overhang;
-        add("TRACE + paint, " + c.label, [=](benchmark::State& s) { traceAndPaint(s, overhang); },
+        add("TRACE + paint, " + c.label, [=](benchmark::State& s) { painting(s, overhang, Pass::TraceAndPaint); },
             Target{Target::Kind::TimesReference, c.overhang == 1.5 ? 10.0 : 20.0, {}});
     }
     for (const Case& c : kCases) {
