@@ -75,34 +75,34 @@ bool isFinite(const graph::UserPoint& p) { return std::isfinite(p.x) && std::isf
 class TestTrace : public QObject {
     Q_OBJECT
 
+    Traced atDefaults;  // the drawing of the defaults, which the tests named defaults* only read
+
 private Q_SLOTS:
+    void initTestCase() { trace(atDefaults, kDefaults); }
+
     // The figures the defaults' drawing is made from.
     void defaults()
     {
-        Traced t;
-        trace(t, kDefaults);
-        const spar::SparRecord& r = t.record;
-        QCOMPARE(t.VMIN, -458.3);
+        const spar::SparRecord& r = atDefaults.record;
+        QCOMPARE(atDefaults.VMIN, -458.3);
         QCOMPARE(r.AF, 0);
         QCOMPARE(r.AC, 0.45f);
         QCOMPARE(r.AH, double(0.45f) + 0.75);
         QCOMPARE(r.CS, float(double(0.45f) + 0.75 + 1.5));
-        QCOMPARE(t.drawing.userWidth(), 2.7f);
-        QCOMPARE(t.drawing.userHeight(), 1193.5f);
+        QCOMPARE(atDefaults.drawing.userWidth(), 2.7f);
+        QCOMPARE(atDefaults.drawing.userHeight(), 1193.5f);
         QCOMPARE(kY0, float(626.7 * 1.1));
         // The grid and the stations are shown before the diagrams are drawn.
-        QCOMPARE(t.yields, 1);
-        QCOMPARE(t.drawnBeforeYield, std::size_t(28 + 4));
+        QCOMPARE(atDefaults.yields, 1);
+        QCOMPARE(atDefaults.drawnBeforeYield, std::size_t(28 + 4));
     }
 
     // Each layer of the defaults' drawing is one run of primitives, in the
     // order drawn, and together they are the whole drawing.
     void defaultsLayerOrder()
     {
-        Traced t;
-        trace(t, kDefaults);
-        const RetainedDrawing& d = t.drawing;
-        const std::size_t yield = t.drawnBeforeYield;
+        const RetainedDrawing& d = atDefaults.drawing;
+        const std::size_t yield = atDefaults.drawnBeforeYield;
         const struct {
             const char* name;
             std::vector<const Primitive*> selection;
@@ -136,9 +136,7 @@ private Q_SLOTS:
     // force (15 before the first height is set).
     void defaultsGrid()
     {
-        Traced t;
-        trace(t, kDefaults);
-        const auto grid = select(t.drawing, Kind::Line, Colour::Black, 0, t.drawnBeforeYield);
+        const auto grid = select(atDefaults.drawing, Kind::Line, Colour::Black, 0, atDefaults.drawnBeforeYield);
         QCOMPARE(grid.size(), std::size_t(28));
         for (std::size_t k = 0; k < grid.size(); ++k) {
             const Primitive& p = *grid[k];
@@ -153,16 +151,14 @@ private Q_SLOTS:
 
     void defaultsStations()
     {
-        Traced t;
-        trace(t, kDefaults);
-        const spar::SparRecord& r = t.record;
+        const spar::SparRecord& r = atDefaults.record;
         const struct {
             Colour colour;
             float x;
         } stations[] = {
             {Colour::LightMagenta, 0}, {Colour::LightGreen, r.AC}, {Colour::LightRed, float(r.AH)}, {Colour::LightCyan, r.CS}};
         for (const auto& station : stations) {
-            const auto line = select(t.drawing, Kind::Line, station.colour);
+            const auto line = select(atDefaults.drawing, Kind::Line, station.colour);
             QCOMPARE(line.size(), std::size_t(1));
             QCOMPARE(line.front()->penWidth, 3);
             QCOMPARE(line.front()->a.x, station.x);
@@ -172,9 +168,7 @@ private Q_SLOTS:
     // Grey lines at the values 600 .. 0 above the baseline, then 0 .. -500.
     void defaultsGreyLines()
     {
-        Traced t;
-        trace(t, kDefaults);
-        const auto grey = select(t.drawing, Kind::Line, Colour::LightGrey);
+        const auto grey = select(atDefaults.drawing, Kind::Line, Colour::LightGrey);
         std::vector<float> heights;
         for (int k = 0; k < 7; ++k)
             heights.push_back(float(689.37 - 100 * k));
@@ -194,10 +188,8 @@ private Q_SLOTS:
     // none vertical.
     void defaultsShear()
     {
-        Traced t;
-        trace(t, kDefaults);
-        const spar::SparRecord& r = t.record;
-        const auto baseline = select(t.drawing, Kind::Line, Colour::LightBlue);
+        const spar::SparRecord& r = atDefaults.record;
+        const auto baseline = select(atDefaults.drawing, Kind::Line, Colour::LightBlue);
         QCOMPARE(baseline.size(), std::size_t(1));
         QCOMPARE(baseline.front()->a.y, kY0);
         QCOMPARE(baseline.front()->penWidth, 3);
@@ -209,7 +201,7 @@ private Q_SLOTS:
             {{float(r.AH), float(689.37 - 626.7)}, {r.AC, float(689.37 - 397.5)}},
             {{r.AC, float(689.37 - 137.5)}, {0, kY0}},
         };
-        const auto shear = select(t.drawing, Kind::Line, Colour::Black, t.drawnBeforeYield);
+        const auto shear = select(atDefaults.drawing, Kind::Line, Colour::Black, atDefaults.drawnBeforeYield);
         QCOMPARE(shear.size(), std::size(segments));
         for (std::size_t s = 0; s < shear.size(); ++s) {
             const Primitive& p = *shear[s];
@@ -224,9 +216,7 @@ private Q_SLOTS:
     // The moments at the strut and at the cabane, circled.
     void defaultsCircles()
     {
-        Traced t;
-        trace(t, kDefaults);
-        const spar::SparRecord& r = t.record;
+        const spar::SparRecord& r = atDefaults.record;
         const struct {
             Colour colour;
             graph::UserPoint centre;
@@ -235,7 +225,7 @@ private Q_SLOTS:
             {Colour::LightGreen, {r.AC, float(689.37 - 40.4)}},
         };
         for (const auto& circle : circles) {
-            const auto drawn = select(t.drawing, Kind::Circle, circle.colour);
+            const auto drawn = select(atDefaults.drawing, Kind::Circle, circle.colour);
             QCOMPARE(drawn.size(), std::size_t(1));
             QCOMPARE(drawn.front()->radius, 0.04f);
             QCOMPARE(drawn.front()->a.x, circle.centre.x);
@@ -247,11 +237,9 @@ private Q_SLOTS:
     // overhang in the foreground colour, each counter drifting by 0.025.
     void defaultsMoments()
     {
-        Traced t;
-        trace(t, kDefaults);
-        const spar::SparRecord& r = t.record;
-        const auto centre = select(t.drawing, Kind::Point, Colour::Black);
-        const auto others = select(t.drawing, Kind::Point, Colour::Foreground);
+        const spar::SparRecord& r = atDefaults.record;
+        const auto centre = select(atDefaults.drawing, Kind::Point, Colour::Black);
+        const auto others = select(atDefaults.drawing, Kind::Point, Colour::Foreground);
         QCOMPARE(centre.size(), passesByRule(0, 0.025, double(0.45f)));
         QCOMPARE(centre.size(), std::size_t(18));  // 0.45f lies below 0.45: no point at the axis
         QCOMPARE(others.size(), passesByRule(0, 0.025, 0.75) + passesByRule(0, 0.025, 1.5));
