@@ -14,9 +14,10 @@ namespace {
 // What the offscreen platform says when asked for what it cannot do, each line
 // as Qt writes it. None of these capabilities is something a test here checks.
 constexpr const char* kKnownLines[] = {
-    // A window's minimum or maximum size, handed on at every show and resize.
+    // A window's minimum or maximum size, handed on whenever a shown window's
+    // size limits change.
     "This plugin does not support propagateSizeHints()",
-    // Raising a window above the others: the graph window on every OK, a menu.
+    // Raising a window above the others: a tooltip or a popup menu shown.
     "This plugin does not support raise()",
     // A popup menu taking the keyboard while it is open.
     "This plugin does not support grabbing the keyboard",
