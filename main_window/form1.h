@@ -1,10 +1,11 @@
 #pragma once
 // Form1, the main window: six input fields, OK and QUITTER, and the results
-// frame. How a press on OK (or Enter in a field) becomes a result:
+// frame, built from the window's table (form1_table.h). How a press on OK (or
+// Enter in a field) becomes a result:
 //
 //   field texts --readNumber--> six doubles --spar::CALCUL--> spar record
-//     --formatResult--> the nine result fields S(0)..S(8)
-//     --graph::TRACE--> the diagrams in the graph window Form2.
+//     --formatResult, by the table's result rows--> the nine result fields
+//     S(0)..S(8) --graph::TRACE--> the diagrams in the graph window Form2.
 //
 // A refused calculation empties the results, clears the diagram and raises a
 // window-modal message naming the fields to correct; the fields stay as typed.
@@ -14,16 +15,18 @@
 // tooltip's values), and the calculation can be copied as text (Ctrl+C, or
 // "Copier les résultats" on the results frame) as long as the fields still
 // read as the numbers it used.
-#include "main_window/input_fields.h"
+#include "main_window/form1_table.h"
 #include "spar/spar.h"
 
 #include <QString>
 #include <QWidget>
 
 #include <array>
+#include <cstddef>
 #include <optional>
 
 class QAction;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMessageBox;
@@ -60,21 +63,26 @@ private:
         QString text;
     };
 
-    void buildControls();
+    // The construction steps, in this order.
+    void setUpWindow();
+    void buildTitle();
+    void buildInputFields();  // and their captions
+    void buildButtons();      // and the keyboard's tab order
+    QGroupBox* buildResults();
+    void buildActions(QGroupBox* resultsFrame);
     void load();
     // The OK command; one that arrives while one runs is run after it ends.
     void ok();
     void runOk();
     void refuse(const mainwin::RefusalMessage& message);
-    void setResult(int index, const QString& text);
+    void setResult(std::size_t index, const QString& text);
     Readings readFields() const;
     bool canCopy() const;
     void updateCopy();
     void copyResults();
 
-    std::array<QLineEdit*, 6> m_E{};
-    std::array<QLabel*, 9> m_S{};
-    std::array<QString, 9> m_resultCaptions;
+    std::array<QLineEdit*, mainwin::kFieldCount> m_E{};  // indexed by Field
+    std::array<QLabel*, mainwin::kResultCount> m_S{};
     QPushButton* m_ok = nullptr;
     QPushButton* m_quit = nullptr;
     QAction* m_copy = nullptr;

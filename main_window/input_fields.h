@@ -1,9 +1,7 @@
 #pragma once
-// The six input fields of the main window, by index of the E group, with their
+// The six input fields of the main window, by index of the E group, and their
 // captions as shown (without the trailing " : ").
 #include <QString>
-
-#include <array>
 
 namespace mainwin {
 
@@ -18,10 +16,7 @@ enum class Field {
 };
 inline constexpr int kFieldCount = 6;
 
-// The fields from top to bottom on screen.
-inline constexpr std::array<Field, kFieldCount> kFieldsOnScreen{Field::GP, Field::pa, Field::pl,
-                                                                Field::pl1, Field::d, Field::fc};
-
+// From the main window's table (form1_table.h, where the fields' screen order is).
 QString fieldCaption(Field field);
 
 }  // namespace mainwin

@@ -1,5 +1,7 @@
 #include "main_window/refusal_message.h"
 
+#include "main_window/form1_table.h"
+
 namespace mainwin {
 
 QString RefusalMessage::text() const

@@ -6,23 +6,14 @@ namespace mainwin {
 
 QString programVersion() { return QStringLiteral(POUDUCIEL_VERSION); }
 
-std::array<CaptionedValue, kFieldCount> inputLines(const std::array<double, kFieldCount>& readings)
-{
-    std::array<CaptionedValue, kFieldCount> lines;
-    for (std::size_t row = 0; row < lines.size(); ++row) {
-        const Field field = kFieldsOnScreen[row];
-        lines[row] = {fieldCaption(field), formatResult(readings[std::size_t(field)], kDoubleDigits)};
-    }
-    return lines;
-}
-
-QString resultsText(const QString& windowTitle, std::span<const CaptionedValue> inputs,
-                    std::span<const CaptionedValue> results)
+QString resultsText(const QString& windowTitle, const std::array<double, kFieldCount>& readings,
+                    const std::array<QString, kResultCount>& results)
 {
     QString text = windowTitle + QStringLiteral(", version ") + programVersion() + QLatin1Char('\n');
-    for (const std::span<const CaptionedValue> group : {inputs, results})
-        for (const CaptionedValue& line : group)
-            text += line.caption + QStringLiteral(" : ") + line.value + QLatin1Char('\n');
+    for (const InputRow& row : kInputRows)
+        text += captioned(row.caption, formatResult(readings[std::size_t(row.field)], kDoubleDigits)) + QLatin1Char('\n');
+    for (std::size_t i = 0; i < results.size(); ++i)
+        text += captioned(kResultRows[i].caption, results[i]) + QLatin1Char('\n');
     return text;
 }
 

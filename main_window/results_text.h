@@ -3,29 +3,22 @@
 // heading with the window's caption and the program's version, then one line
 // per input and per result in the window's order, "caption : value", each line
 // ended by a line feed.
-#include "main_window/input_fields.h"
+#include "main_window/form1_table.h"
 
 #include <QString>
 
 #include <array>
-#include <span>
 
 namespace mainwin {
-
-struct CaptionedValue {
-    QString caption;  // without the trailing " : "
-    QString value;
-};
 
 // The program's version, as the build states it.
 QString programVersion();
 
-// The numbers the calculation read, indexed by Field, in screen order with the
-// fields' captions, each number by the results' display rule (15 significant
-// digits, the locale's decimal separator): what was used, not what was typed.
-std::array<CaptionedValue, kFieldCount> inputLines(const std::array<double, kFieldCount>& readings);
-
-QString resultsText(const QString& windowTitle, std::span<const CaptionedValue> inputs,
-                    std::span<const CaptionedValue> results);
+// `readings` are the numbers the calculation read, indexed by Field; each is
+// written by the results' display rule (15 significant digits, the locale's
+// decimal separator): what was used, not what was typed. `results` are the
+// texts of the result fields S(0)..S(8).
+QString resultsText(const QString& windowTitle, const std::array<double, kFieldCount>& readings,
+                    const std::array<QString, kResultCount>& results);
 
 }  // namespace mainwin
