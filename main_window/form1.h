@@ -1,11 +1,13 @@
 #pragma once
 // Form1, the main window: six input fields, OK and QUITTER, and the results
-// frame, built from the window's table (form1_table.h). How a press on OK (or
-// Enter in a field) becomes a result:
+// frame, its fields and results built from the window's table
+// (form1_table.h). How a press on OK (or Enter in a field) becomes a result:
 //
-//   field texts --readNumber--> six doubles --spar::CALCUL--> spar record
-//     --formatResult, by the table's result rows--> the nine result fields
-//     S(0)..S(8) --graph::TRACE--> the diagrams in the graph window Form2.
+//   the six field texts --readNumber (number_reading.h)--> six doubles
+//     --spar::CALCUL (spar/spar.h)--> the spar record
+//     --formatResult (result_format.h), one result row each--> S(0)..S(8)
+//     --graph::TRACE (graph_window/trace.h)--> the recorded drawing, which
+//       the graph window Form2 shows.
 //
 // A refused calculation empties the results, clears the diagram and raises a
 // window-modal message naming the fields to correct; the fields stay as typed.

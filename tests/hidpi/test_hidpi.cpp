@@ -5,21 +5,19 @@
 #include "graph_window/form2.h"
 #include "main_window/form1.h"
 #include "tests/support/form1_controls.h"
-#include "tests/support/platform_lines.h"
+#include "tests/support/main_window_fixture.h"
+#include "tests/support/main_window_texts.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
-#include <QLocale>
 #include <QPixmap>
-#include <QPushButton>
 #include <QSet>
 #include <QTest>
 #include <QWindow>
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 namespace {
 
@@ -88,27 +86,21 @@ QList<Run> runsInRow(const QImage& image, int y, QRgb rgb)
 
 }  // namespace
 
-class TestHiDpi : public QObject {
+class TestHiDpi : public testsupport::MainWindowTest {
     Q_OBJECT
-
-    std::unique_ptr<Form1> form;
 
 private Q_SLOTS:
     void initTestCase()
     {
-        testsupport::dropKnownPlatformLines();
+        MainWindowTest::initTestCase();
         QCOMPARE(qApp->devicePixelRatio(), kRatio);
-        QLocale::setDefault(QLocale::c());
     }
 
     void init()
     {
-        form = std::make_unique<Form1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        MainWindowTest::init();
         QCOMPARE(form->devicePixelRatio(), kRatio);
     }
-    void cleanup() { form.reset(); }
 
     // The sizes stay in logical pixels, on a screen of twice as many.
     void windowSizes()
@@ -126,13 +118,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QColor>("colour");
-        QTest::newRow("Label1") << "Label1" << QColor(255, 255, 0);
-        QTest::newRow("Label3") << "Label3" << QColor(255, 128, 128);
-        QTest::newRow("Label4") << "Label4" << QColor(128, 255, 128);
-        QTest::newRow("Label9") << "Label9" << QColor(255, 224, 192);
+        using testsupport::kResults;
+        QTest::newRow("Label1") << "Label1" << testsupport::kTitleColour;
+        QTest::newRow("Label3") << "Label3" << kResults[1].background;
+        QTest::newRow("Label4") << "Label4" << kResults[2].background;
+        QTest::newRow("Label9") << "Label9" << kResults[7].background;
         for (int i = 0; i < 9; ++i) {
             const QByteArray name = "S(" + QByteArray::number(i) + ")";
-            QTest::newRow(name.constData()) << QString::fromLatin1(name) << QColor(192, 255, 255);
+            QTest::newRow(name.constData()) << QString::fromLatin1(name) << testsupport::kResultColour;
         }
     }
     void coloursWhereTheControlsStand()
@@ -151,7 +144,7 @@ private Q_SLOTS:
     // room to spare. Clipping would show less.
     void noCaptionIsClipped()
     {
-        QTest::mouseClick(child<QPushButton>(*form, QStringLiteral("OK")), Qt::LeftButton);
+        testsupport::clickOk(*form);
         int checked = 0;
         for (QLabel* label : form->findChildren<QLabel*>()) {
             if (label->text().isEmpty() || !label->isVisible())
@@ -188,7 +181,7 @@ private Q_SLOTS:
     {
         Form2& graph = form->graphWindow();
         QVERIFY(QTest::qWaitForWindowExposed(&graph));
-        QTest::mouseClick(child<QPushButton>(*form, QStringLiteral("OK")), Qt::LeftButton);
+        testsupport::clickOk(*form);
         const spar::SparRecord& r = form->record();
 
         const QRgb blue = qRgb(0, 0, 255);

@@ -3,7 +3,8 @@
 // is nothing to copy.
 #include "main_window/form1.h"
 #include "tests/support/form1_controls.h"
-#include "tests/support/platform_lines.h"
+#include "tests/support/main_window_fixture.h"
+#include "tests/support/main_window_texts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,10 +20,11 @@
 #include <QTest>
 #include <QTimer>
 
-#include <memory>
+#include <optional>
 
 namespace {
 
+using mainwin::Field;
 using testsupport::child;
 using testsupport::field;
 
@@ -31,8 +33,8 @@ QAction* copyAction(const Form1& f) { return child<QAction>(f, QStringLiteral("c
 // A refusal's message is read and closed, and the user is back in the window.
 bool clickOk(Form1& f)
 {
-    QTest::mouseClick(child<QPushButton>(f, QStringLiteral("OK")), Qt::LeftButton);
-    if (auto* box = f.findChild<QMessageBox*>(QStringLiteral("refusalMessage")); box && box->isVisible()) {
+    testsupport::clickOk(f);
+    if (QMessageBox* box = testsupport::shownRefusal(f)) {
         box->close();
         f.activateWindow();
     }
@@ -53,52 +55,43 @@ QString heading()
     return QStringLiteral("POU-DU-CIEL - AILE AVANT - Quarvel, version ") + QStringLiteral(POUDUCIEL_VERSION);
 }
 
-// The defaults' calculation as copied, with the given decimal separator.
+// The defaults' calculation as copied, with the given decimal separator: the
+// inputs as read (top to bottom), then the results.
 QString defaultsText(QChar point)
 {
-    QStringList lines{
-        heading(),
-        QStringLiteral("Masse totale de l'avion en ordre de vol (kg) : 300"),
-        QStringLiteral("Masse de l'aile faisant l'objet du calcul (kg) : 25"),
-        QStringLiteral("Distance entre centre d'arrondi et attache de hauban (m) : 1.5"),
-        QStringLiteral("Distance entre attache de hauban et attache de cabane (m) : 0.75"),
-        QStringLiteral("Distance entre attache de cabane et axe du fuselage (m) : 0.45"),
-        QStringLiteral("Facteur de charge demandé à la rupture : 6"),
-        QStringLiteral("Demi-envergure utile (m) : 2.7"),
-        QStringLiteral("Moment Fléchissant sur attache de hauban (mkg) : -343.7"),
-        QStringLiteral("Moment Fléchissant sur attache de cabane (mkg) : 40.4"),
-        QStringLiteral("Effort Tranchant s/attache de hauban EXT. (kg) : -458.3"),
-        QStringLiteral("Effort Tranchant s/attache de hauban INT. (kg) : 626.7"),
-        QStringLiteral("Effort Tranchant s/attache de cabane EXT. (kg) : 397.5"),
-        QStringLiteral("Effort Tranchant s/attache de cabane INT. (kg) : 137.5"),
-        QStringLiteral("Réaction d'Appui s/attache de hauban (kg) : -1085"),
-        QStringLiteral("Réaction d'Appui s/attache de cabane (kg) : 260"),
-    };
+    const QStringList read{"300", "25", "1.5", "0.75", "0.45", "6"};
+    const QStringList results = testsupport::defaultResults();
+    QStringList lines{heading()};
+    for (std::size_t i = 0; i < testsupport::kFields.size(); ++i)
+        lines << testsupport::kFields[i].caption.toString() + QStringLiteral(" : ") + read[qsizetype(i)];
+    for (std::size_t i = 0; i < testsupport::kResults.size(); ++i)
+        lines << testsupport::kResults[i].caption.toString() + QStringLiteral(" : ") + results[qsizetype(i)];
     static const QRegularExpression decimals(QStringLiteral("(\\d)\\.(\\d)"));
     for (int i = 1; i < lines.size(); ++i)
         lines[i].replace(decimals, QStringLiteral("\\1") + point + QStringLiteral("\\2"));
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
+// One step of a session: a text typed into a field, or (no field) OK.
+struct Step {
+    std::optional<Field> field;
+    QString text;
+};
+using Steps = QList<Step>;
+const Step kOk{};
+Step type(Field f, const char* text) { return {f, QString::fromLatin1(text)}; }
+
 }  // namespace
 
-class TestCopyResults : public QObject {
+class TestCopyResults : public testsupport::MainWindowTest {
     Q_OBJECT
 
-    std::unique_ptr<Form1> form;
-
 private Q_SLOTS:
-    void initTestCase() { testsupport::dropKnownPlatformLines(); }
-
     void init()
     {
-        QLocale::setDefault(QLocale::c());
-        form = std::make_unique<Form1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        MainWindowTest::init();
         QGuiApplication::clipboard()->setText(kUntouched);
     }
-    void cleanup() { form.reset(); }
 
     void copiedText_data()
     {
@@ -113,55 +106,55 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         QLocale::setDefault(locale);
         QVERIFY(clickOk(*form));
-        pressCopy(field(*form, 0));
+        pressCopy(field(*form, Field::GP));
         QCOMPARE(clipboard(), expected);
         QCOMPARE(clipboard().count(QLatin1Char('\n')), 16);
     }
 
     void inputsAsRead()
     {
-        field(*form, 1)->setText(QStringLiteral("1,50"));
-        field(*form, 5)->setText(QStringLiteral(" 2 5 "));
+        field(*form, Field::pl)->setText(QStringLiteral("1,50"));
+        field(*form, Field::pa)->setText(QStringLiteral(" 2 5 "));
         QVERIFY(clickOk(*form));
-        pressCopy(field(*form, 1));
+        pressCopy(field(*form, Field::pl));
         const QStringList lines = clipboard().split(QLatin1Char('\n'));
         QCOMPARE(lines.value(2), QStringLiteral("Masse de l'aile faisant l'objet du calcul (kg) : 25"));
         QCOMPARE(lines.value(3), QStringLiteral("Distance entre centre d'arrondi et attache de hauban (m) : 1"));
         QCOMPARE(lines.value(7), QStringLiteral("Demi-envergure utile (m) : 2.2"));
     }
 
-    // Each step is "OK" or "index=text"; then the copy is tried from a field
-    // and from the OK button.
+    // The steps are played, then the copy is tried from a field and from the
+    // OK button.
     void onlyTheLastAcceptedWhileTheFieldsReadAsIt_data()
     {
-        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<Steps>("steps");
         QTest::addColumn<bool>("copies");
-        QTest::newRow("before the first OK") << QStringList{} << false;
-        QTest::newRow("after OK") << QStringList{"OK"} << true;
-        QTest::newRow("same numbers typed otherwise") << QStringList{"OK", "1=1.5", "0=3e2", "4= 6 "} << true;
-        QTest::newRow("1,50 reads as 1") << QStringList{"OK", "1=1,50"} << false;
-        QTest::newRow("another number") << QStringList{"OK", "0=301"} << false;
-        QTest::newRow("changed and changed back") << QStringList{"OK", "0=301", "0=300"} << true;
-        QTest::newRow("a number too large") << QStringList{"OK", "0=1e999"} << false;
-        QTest::newRow("refused") << QStringList{"OK", "2=0", "OK"} << false;
-        QTest::newRow("refused, then corrected") << QStringList{"OK", "2=0", "OK", "2=0.75"} << false;
-        QTest::newRow("refused, corrected, OK") << QStringList{"OK", "2=0", "OK", "2=0.75", "OK"} << true;
+        QTest::newRow("before the first OK") << Steps{} << false;
+        QTest::newRow("after OK") << Steps{kOk} << true;
+        QTest::newRow("same numbers typed otherwise")
+            << Steps{kOk, type(Field::pl, "1.5"), type(Field::GP, "3e2"), type(Field::fc, " 6 ")} << true;
+        QTest::newRow("1,50 reads as 1") << Steps{kOk, type(Field::pl, "1,50")} << false;
+        QTest::newRow("another number") << Steps{kOk, type(Field::GP, "301")} << false;
+        QTest::newRow("changed and changed back") << Steps{kOk, type(Field::GP, "301"), type(Field::GP, "300")} << true;
+        QTest::newRow("a number too large") << Steps{kOk, type(Field::GP, "1e999")} << false;
+        QTest::newRow("refused") << Steps{kOk, type(Field::pl1, "0"), kOk} << false;
+        QTest::newRow("refused, then corrected") << Steps{kOk, type(Field::pl1, "0"), kOk, type(Field::pl1, "0.75")} << false;
+        QTest::newRow("refused, corrected, OK")
+            << Steps{kOk, type(Field::pl1, "0"), kOk, type(Field::pl1, "0.75"), kOk} << true;
     }
     void onlyTheLastAcceptedWhileTheFieldsReadAsIt()
     {
-        QFETCH(QStringList, steps);
+        QFETCH(Steps, steps);
         QFETCH(bool, copies);
-        for (const QString& step : steps) {
-            if (step == QStringLiteral("OK")) {
+        for (const Step& step : steps) {
+            if (step.field)
+                field(*form, *step.field)->setText(step.text);
+            else
                 QVERIFY(clickOk(*form));
-                continue;
-            }
-            const int eq = step.indexOf(QLatin1Char('='));
-            field(*form, step.left(eq).toInt())->setText(step.mid(eq + 1));
         }
         QCOMPARE(copyAction(*form)->isEnabled(), copies);
         const QString expected = copies ? defaultsText(QLatin1Char('.')) : kUntouched;
-        for (QWidget* focus : {static_cast<QWidget*>(field(*form, 3)), static_cast<QWidget*>(child<QPushButton>(*form, QStringLiteral("OK")))}) {
+        for (QWidget* focus : {static_cast<QWidget*>(field(*form, Field::d)), static_cast<QWidget*>(testsupport::okButton(*form))}) {
             QGuiApplication::clipboard()->setText(kUntouched);
             pressCopy(focus);
             QCOMPARE(clipboard(), expected);
@@ -172,7 +165,7 @@ private Q_SLOTS:
     void selectionInAFieldIsCopiedAsText()
     {
         QVERIFY(clickOk(*form));
-        QLineEdit* edit = field(*form, 2);
+        QLineEdit* edit = field(*form, Field::pl1);
         edit->setFocus();
         edit->setSelection(1, 2);
         QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);

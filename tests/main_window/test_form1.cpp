@@ -3,7 +3,8 @@
 #include "graph_window/form2.h"
 #include "main_window/form1.h"
 #include "tests/support/form1_controls.h"
-#include "tests/support/platform_lines.h"
+#include "tests/support/main_window_fixture.h"
+#include "tests/support/main_window_texts.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -15,25 +16,25 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
-#include <memory>
-
 namespace {
 
+using mainwin::Field;
+using testsupport::caption;
 using testsupport::child;
+using testsupport::clickOk;
 using testsupport::field;
 using testsupport::result;
+using testsupport::shownCaption;
 
 int px(int twips) { return qRound(twips / 15.0); }
 
-QMessageBox* message(const Form1& f) { return child<QMessageBox>(f, QStringLiteral("refusalMessage")); }
-bool messageShown(const Form1& f)
-{
-    const auto* box = f.findChild<QMessageBox*>(QStringLiteral("refusalMessage"));
-    return box && box->isVisible();
-}
+// The captions of S(0) to S(8).
+const char* const kResultCaptions[] = {"Label2(4)", "Label3", "Label4", "Label5", "Label6",
+                                       "Label7",    "Label8", "Label9", "Label10"};
 
 QStringList results(const Form1& f)
 {
@@ -43,34 +44,17 @@ QStringList results(const Form1& f)
     return texts;
 }
 
-void clickOk(const Form1& f) { QTest::mouseClick(child<QPushButton>(f, QStringLiteral("OK")), Qt::LeftButton); }
-
 }  // namespace
 
-class TestForm1 : public QObject {
+class TestForm1 : public testsupport::MainWindowTest {
     Q_OBJECT
 
-    std::unique_ptr<Form1> form;
-
 private Q_SLOTS:
-    void initTestCase() { testsupport::dropKnownPlatformLines(); }
-
-    void init()
-    {
-        QLocale::setDefault(QLocale::c());
-        form = std::make_unique<Form1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
-    void cleanup() { form.reset(); }
-
     void loadStep()
     {
-        const char* defaults[] = {"300", "1.50", "0.75", "0.45", "6", "25"};
-        for (int i = 0; i < 6; ++i)
-            QCOMPARE(field(*form, i)->text(), QString::fromLatin1(defaults[i]));
-        for (int i = 0; i < 9; ++i)
-            QVERIFY(result(*form, i)->text().isEmpty());
+        for (const testsupport::FieldTexts& row : testsupport::kFields)
+            QCOMPARE(field(*form, row.field)->text(), row.defaultText);
+        QCOMPARE(results(*form), QStringList(9, QString()));
         QVERIFY(form->graphWindow().isVisible());
         QCOMPARE(form->graphWindow().windowTitle(), QStringLiteral("GRAPHIQUE"));
         QVERIFY(form->graphWindow().drawing().primitives().empty());
@@ -85,32 +69,26 @@ private Q_SLOTS:
             QTest::newRow(name) << QString::fromLatin1(name) << QRect(x, y, w, h) << text;
         };
         row("Label1", 150, 150, 5205, 330, QStringLiteral("MONOBLOC SUR 4 APPUIS"));
-        row("Label2(0)", 1200, 675, 3315, 240, QStringLiteral("Masse totale de l'avion en ordre de vol (kg) : "));
+        const auto shown = [](Field f) { return caption(f) + QStringLiteral(" : "); };
+        row("Label2(0)", 1200, 675, 3315, 240, shown(Field::GP));
         row("E(0)", 4575, 630, 740, 285, {});
-        row("Label2(6)", 150, 1020, 4365, 240, QStringLiteral("Masse de l'aile faisant l'objet du calcul (kg) : "));
+        row("Label2(6)", 150, 1020, 4365, 240, shown(Field::pa));
         row("E(5)", 4575, 975, 740, 285, {});
-        row("Label2(1)", 75, 1350, 4440, 240, QStringLiteral("Distance entre centre d'arrondi et attache de hauban (m) : "));
+        row("Label2(1)", 75, 1350, 4440, 240, shown(Field::pl));
         row("E(1)", 4575, 1350, 740, 285, {});
-        row("Label2(2)", 0, 1725, 4515, 240, QStringLiteral("Distance entre attache de hauban et attache de cabane (m) : "));
+        row("Label2(2)", 0, 1725, 4515, 240, shown(Field::pl1));
         row("E(2)", 4575, 1725, 740, 285, {});
-        row("Label2(3)", 0, 2100, 4515, 240, QStringLiteral("Distance entre attache de cabane et axe du fuselage (m) : "));
+        row("Label2(3)", 0, 2100, 4515, 240, shown(Field::d));
         row("E(3)", 4575, 2100, 740, 285, {});
-        row("Label2(5)", 0, 2475, 4515, 240, QStringLiteral("Facteur de charge demandé à la rupture : "));
+        row("Label2(5)", 0, 2475, 4515, 240, shown(Field::fc));
         row("E(4)", 4575, 2475, 740, 285, {});
         row("Command1", 3225, 2925, 990, 390, QStringLiteral("QUITTER"));
         row("OK", 4350, 2925, 990, 390, QStringLiteral("OK"));
         row("Frame1", 5475, 150, 4665, 3090, QStringLiteral("RÉSULTATS :"));
-        row("Label2(4)", 1275, 225, 2535, 240, QStringLiteral("Demi-envergure utile (m) : "));
-        const QString ditto = QStringLiteral("\"") + QString(29, QLatin1Char(' ')) + QStringLiteral("INT. (kg) : ");
-        const char* captions[] = {"Moment Fléchissant sur attache de hauban (mkg) : ",
-                                  "Moment Fléchissant sur attache de cabane (mkg) : ",
-                                  "Effort Tranchant s/attache de hauban EXT. (kg) : ", nullptr,
-                                  "Effort Tranchant s/attache de cabane EXT. (kg) : ", nullptr,
-                                  "Réaction d'Appui s/attache de hauban (kg) : ",
-                                  "Réaction d'Appui s/attache de cabane (kg) : "};
+        row("Label2(4)", 1275, 225, 2535, 240, shownCaption(0));
         for (int i = 0; i < 8; ++i) {
             const QByteArray name = "Label" + QByteArray::number(i + 3);
-            row(name.constData(), 75, 525 + 300 * i, 3765, 240, captions[i] ? QString::fromUtf8(captions[i]) : ditto);
+            row(name.constData(), 75, 525 + 300 * i, 3765, 240, shownCaption(i + 1));
         }
         for (int i = 0; i < 9; ++i) {
             const QByteArray name = "S(" + QByteArray::number(i) + ")";
@@ -144,13 +122,13 @@ private Q_SLOTS:
         const auto background = [&](const char* name) {
             return child<QWidget>(*form, QString::fromLatin1(name))->palette().color(QPalette::Window);
         };
-        QCOMPARE(background("Label1"), QColor(255, 255, 0));
-        QCOMPARE(background("Frame1"), QColor(255, 224, 192));
-        QCOMPARE(background("Label3"), QColor(255, 128, 128));
-        QCOMPARE(background("Label4"), QColor(128, 255, 128));
-        QCOMPARE(background("Label5"), QColor(255, 224, 192));
-        QCOMPARE(background("S(4)"), QColor(192, 255, 255));
-        QCOMPARE(child<QWidget>(*form, QStringLiteral("OK"))->palette().color(QPalette::Button), QColor(192, 255, 192));
+        QCOMPARE(background("Label1"), testsupport::kTitleColour);
+        QCOMPARE(background("Frame1"), testsupport::kFrameColour);
+        for (int i = 0; i < 9; ++i) {
+            QCOMPARE(background(kResultCaptions[i]), testsupport::kResults[std::size_t(i)].background);
+            QCOMPARE(result(*form, i)->palette().color(QPalette::Window), testsupport::kResultColour);
+        }
+        QCOMPARE(testsupport::okButton(*form)->palette().color(QPalette::Button), testsupport::kOkColour);
         const QFont title = child<QWidget>(*form, QStringLiteral("Label1"))->font();
         QCOMPARE(title.pointSizeF(), 11.25);
         QVERIFY(title.bold());
@@ -159,16 +137,31 @@ private Q_SLOTS:
         QVERIFY(child<QWidget>(*form, QStringLiteral("OK"))->font().bold());
         // The rendered window shows the colours where the controls stand.
         const QImage shot = form->grab().toImage();
-        QCOMPARE(shot.pixelColor(px(150) + 3, px(150) + 3), QColor(255, 255, 0));
-        QCOMPARE(shot.pixelColor(px(5475) + px(3825) + 3, px(150) + px(225) + 3), QColor(192, 255, 255));
+        QCOMPARE(shot.pixelColor(px(150) + 3, px(150) + 3), testsupport::kTitleColour);
+        QCOMPARE(shot.pixelColor(px(5475) + px(3825) + 3, px(150) + px(225) + 3), testsupport::kResultColour);
+    }
+
+    // On the strong colours the captions are black whatever the theme; the
+    // others follow it.
+    void captionTextUnderALightOnDarkTheme()
+    {
+        const QPalette saved = QApplication::palette();
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(saved); });
+        QPalette theme = saved;
+        theme.setColor(QPalette::WindowText, Qt::white);
+        QApplication::setPalette(theme);
+        const Form1 themed;
+        for (int i = 0; i < 9; ++i) {
+            const QColor text = child<QLabel>(themed, QString::fromLatin1(kResultCaptions[i]))->palette().color(QPalette::WindowText);
+            QCOMPARE(text, testsupport::kResults[std::size_t(i)].blackText ? QColor(Qt::black) : QColor(Qt::white));
+        }
     }
 
     void okShowsResults_data()
     {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("point") << QLocale(QLocale::English, QLocale::UnitedStates)
-                               << QStringList{"2.7", "-343.7", "40.4", "-458.3", "626.7", "397.5", "137.5", "-1085", "260"};
+        QTest::newRow("point") << QLocale(QLocale::English, QLocale::UnitedStates) << testsupport::defaultResults();
         QTest::newRow("comma") << QLocale(QLocale::French, QLocale::France)
                                << QStringList{"2,7", "-343,7", "40,4", "-458,3", "626,7", "397,5", "137,5", "-1085", "260"};
     }
@@ -185,53 +178,53 @@ private Q_SLOTS:
         clickOk(*form);
         QCOMPARE(results(*form), expected);
         QCOMPARE(form->graphWindow().drawing().primitives().size(), drawn);
-        QVERIFY(!messageShown(*form));
+        QVERIFY(!testsupport::shownRefusal(*form));
     }
 
     void fieldsReadByTheRule()
     {
-        field(*form, 1)->setText(QStringLiteral("1,50"));  // reads as 1
-        field(*form, 5)->setText(QStringLiteral("25 kg"));
+        field(*form, Field::pl)->setText(QStringLiteral("1,50"));  // reads as 1
+        field(*form, Field::pa)->setText(QStringLiteral("25 kg"));
         clickOk(*form);
         QCOMPARE(form->record().pl, 1.0);
-        QCOMPARE(result(*form, 0)->text(), QStringLiteral("2.2"));
-        QCOMPARE(field(*form, 1)->text(), QStringLiteral("1,50"));  // never reformatted
+        // The single-precision results, S(0) and S(8), keep their 7 digits.
+        QCOMPARE(results(*form), (QStringList{"2.2", "-187.5", "7.8", "-375", "401", "119.8", "168.7", "-776", "-48.9"}));
+        QCOMPARE(field(*form, Field::pl)->text(), QStringLiteral("1,50"));  // never reformatted
     }
 
     void refused_data()
     {
-        QTest::addColumn<int>("index");
+        QTest::addColumn<Field>("typed");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("named");
-        const QString overhang = QStringLiteral("Distance entre centre d'arrondi et attache de hauban (m)");
-        const QString inner = QStringLiteral("Distance entre attache de hauban et attache de cabane (m)");
-        const QString centre = QStringLiteral("Distance entre attache de cabane et axe du fuselage (m)");
-        const QString total = QStringLiteral("Masse totale de l'avion en ordre de vol (kg)");
-        const QString wing = QStringLiteral("Masse de l'aile faisant l'objet du calcul (kg)");
-        const QString factor = QStringLiteral("Facteur de charge demandé à la rupture");
-        QTest::newRow("number too large") << 0 << QStringLiteral("1e999") << QStringList{total};
-        QTest::newRow("inner span zero") << 2 << QStringLiteral("0") << QStringList{inner};
-        QTest::newRow("inner span empty") << 2 << QString() << QStringList{inner};
-        QTest::newRow("half-span zero") << 1 << QStringLiteral("-1.199999988079071") << QStringList{overhang, inner, centre};
-        QTest::newRow("moment divisor zero") << 2 << QStringLiteral("-1.3499999046325684") << QStringList{inner, centre};
-        QTest::newRow("length too large") << 3 << QStringLiteral("2e38") << QStringList{overhang, inner, centre};
-        QTest::newRow("load too large") << 0 << QStringLiteral("1e40") << QStringList{total, wing, factor};
+        const QString overhang = caption(Field::pl);
+        const QString inner = caption(Field::pl1);
+        const QString centre = caption(Field::d);
+        const QString total = caption(Field::GP);
+        const QString wing = caption(Field::pa);
+        const QString factor = caption(Field::fc);
+        QTest::newRow("number too large") << Field::GP << QStringLiteral("1e999") << QStringList{total};
+        QTest::newRow("inner span zero") << Field::pl1 << QStringLiteral("0") << QStringList{inner};
+        QTest::newRow("inner span empty") << Field::pl1 << QString() << QStringList{inner};
+        QTest::newRow("half-span zero") << Field::pl << QStringLiteral("-1.199999988079071") << QStringList{overhang, inner, centre};
+        QTest::newRow("moment divisor zero") << Field::pl1 << QStringLiteral("-1.3499999046325684") << QStringList{inner, centre};
+        QTest::newRow("length too large") << Field::d << QStringLiteral("2e38") << QStringList{overhang, inner, centre};
+        QTest::newRow("load too large") << Field::GP << QStringLiteral("1e40") << QStringList{total, wing, factor};
     }
     void refused()
     {
-        QFETCH(int, index);
+        QFETCH(Field, typed);
         QFETCH(QString, text);
         QFETCH(QStringList, named);
         clickOk(*form);
         QVERIFY(!result(*form, 1)->text().isEmpty());
-        field(*form, index)->setText(text);
+        field(*form, typed)->setText(text);
         clickOk(*form);
-        for (int i = 0; i < 9; ++i)
-            QVERIFY(result(*form, i)->text().isEmpty());
-        QCOMPARE(field(*form, index)->text(), text);
+        QCOMPARE(results(*form), QStringList(9, QString()));
+        QCOMPARE(field(*form, typed)->text(), text);
         QVERIFY(form->graphWindow().drawing().primitives().empty());
-        QMessageBox* box = message(*form);
-        QVERIFY(box->isVisible());
+        QMessageBox* box = testsupport::shownRefusal(*form);
+        QVERIFY(box);
         QCOMPARE(box->windowTitle(), QStringLiteral("Calcul impossible"));
         QCOMPARE(box->windowModality(), Qt::WindowModal);
         for (const QString& caption : named)
@@ -245,35 +238,43 @@ private Q_SLOTS:
 
     void enterRunsOk()
     {
-        QTest::keyClick(field(*form, 4), Qt::Key_Return);
+        QTest::keyClick(field(*form, Field::fc), Qt::Key_Return);
         QCOMPARE(result(*form, 7)->text(), QStringLiteral("-1085"));
     }
 
     void tabOrder()
     {
-        const char* order[] = {"E(0)", "E(5)", "E(1)", "E(2)", "E(3)", "E(4)", "OK", "Command1"};
-        QWidget* w = child<QWidget>(*form, QString::fromLatin1(order[0]));
-        for (int i = 1; i < 8; ++i) {
+        // The fields top to bottom, then OK, then QUITTER.
+        QList<QWidget*> order;
+        for (const testsupport::FieldTexts& row : testsupport::kFields)
+            order << field(*form, row.field);
+        order << testsupport::okButton(*form) << testsupport::quitButton(*form);
+        QWidget* w = order.front();
+        for (qsizetype i = 1; i < order.size(); ++i) {
             w = w->nextInFocusChain();
             while (w->focusPolicy() == Qt::NoFocus)
                 w = w->nextInFocusChain();
-            QCOMPARE(w->objectName(), QString::fromLatin1(order[i]));
+            QCOMPARE(w->objectName(), order[i]->objectName());
         }
     }
 
     void screenReaderNames()
     {
-        QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(field(*form, 0));
-        QVERIFY(edit);
-        QCOMPARE(edit->text(QAccessible::Name), QStringLiteral("Masse totale de l'avion en ordre de vol (kg)"));
-        clickOk(*form);
+        for (const testsupport::FieldTexts& row : testsupport::kFields) {
+            QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(field(*form, row.field));
+            QVERIFY(edit);
+            QCOMPARE(edit->text(QAccessible::Name), row.caption);
+        }
+        // A result without its value is read out by its caption alone.
         QAccessibleInterface* ditto = QAccessible::queryAccessibleInterface(result(*form, 4));
+        QCOMPARE(ditto->text(QAccessible::Name), QStringLiteral("Effort Tranchant s/attache de hauban INT. (kg)"));
+        clickOk(*form);
         QCOMPARE(ditto->text(QAccessible::Name), QStringLiteral("Effort Tranchant s/attache de hauban INT. (kg) : 626.7"));
     }
 
     void quitterEndsTheProgram()
     {
-        QTimer::singleShot(0, form.get(), [this] { QTest::mouseClick(child<QPushButton>(*form, QStringLiteral("Command1")), Qt::LeftButton); });
+        QTimer::singleShot(0, form.get(), [this] { QTest::mouseClick(testsupport::quitButton(*form), Qt::LeftButton); });
         QTimer watchdog;
         watchdog.setSingleShot(true);
         bool timedOut = false;
@@ -303,7 +304,7 @@ private Q_SLOTS:
         QString seenInside;
         QTimer::singleShot(0, form.get(), [&] {
             fired = true;
-            field(*form, 0)->setText(QStringLiteral("400"));
+            field(*form, Field::GP)->setText(QStringLiteral("400"));
             clickOk(*form);
             seenInside = result(*form, 1)->text();
         });

@@ -4,24 +4,23 @@
 #include "graph_window/form2.h"
 #include "main_window/form1.h"
 #include "tests/support/form1_controls.h"
-#include "tests/support/platform_lines.h"
+#include "tests/support/main_window_fixture.h"
 
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTest>
-
-#include <memory>
 
 namespace {
 
-using testsupport::child;
+using mainwin::Field;
+using testsupport::field;
 
+// A refusal's message is closed.
 void clickOk(const Form1& f)
 {
-    QTest::mouseClick(child<QPushButton>(f, QStringLiteral("OK")), Qt::LeftButton);
-    if (auto* box = f.findChild<QMessageBox*>(QStringLiteral("refusalMessage")); box && box->isVisible())
+    testsupport::clickOk(f);
+    if (QMessageBox* box = testsupport::shownRefusal(f))
         box->close();
 }
 
@@ -33,23 +32,10 @@ constexpr int kCabane = 127;   // within three pixels of B's station (0.45 m: 12
 
 }  // namespace
 
-class TestPointerReadout : public QObject {
+class TestPointerReadout : public testsupport::MainWindowTest {
     Q_OBJECT
 
-    std::unique_ptr<Form1> form;
-
 private Q_SLOTS:
-    void initTestCase() { testsupport::dropKnownPlatformLines(); }
-
-    void init()
-    {
-        QLocale::setDefault(QLocale::c());
-        form = std::make_unique<Form1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
-    void cleanup() { form.reset(); }
-
     void texts_data()
     {
         QTest::addColumn<QLocale>("locale");
@@ -96,15 +82,14 @@ private Q_SLOTS:
         QVERIFY(first.startsWith(QStringLiteral("x = 0.82 m\n")));
 
         // Editing a field changes nothing until OK: the diagram still shows that one.
-        QLineEdit* total = child<QLineEdit>(*form, QStringLiteral("E(0)"));
-        total->setText(QStringLiteral("400"));
+        field(*form, Field::GP)->setText(QStringLiteral("400"));
         QCOMPARE(graph.readoutAt(midSpan), first);
         clickOk(*form);
         const QString second = graph.readoutAt(midSpan);
         QVERIFY(second.startsWith(QStringLiteral("x = 0.82 m\n")));
         QVERIFY(second != first);
 
-        child<QLineEdit>(*form, QStringLiteral("E(2)"))->setText(QStringLiteral("0"));
+        field(*form, Field::pl1)->setText(QStringLiteral("0"));
         clickOk(*form);
         QVERIFY(graph.readoutAt(midSpan).isEmpty());
     }

@@ -6,6 +6,7 @@
 #include "graph_window/form2.h"
 #include "graph_window/trace.h"
 #include "main_window/form1.h"
+#include "main_window/form1_table.h"
 #include "main_window/number_reading.h"
 #include "spar/spar.h"
 #include "tests/support/form1_controls.h"
@@ -20,7 +21,7 @@
 #include <array>
 #include <cmath>
 
-using testsupport::child;
+using mainwin::Field;
 using testsupport::field;
 using testsupport::result;
 
@@ -28,21 +29,27 @@ namespace {
 
 constexpr int kCommands = 10'000;
 
-// By index of the E group: GP, pl, pl1, d, fc, pa.
-using Texts = std::array<QString, 6>;
+// The six fields' texts, written by index of the E group (GP, pl, pl1, d, fc,
+// pa) and reached by field.
+struct Texts {
+    std::array<QString, mainwin::kFieldCount> byIndex;
+
+    QString& operator[](Field f) { return byIndex[std::size_t(f)]; }
+    const QString& operator[](Field f) const { return byIndex[std::size_t(f)]; }
+};
 
 // Fixed cases, refused ones among them, then random ones around them.
 const std::array<Texts, 10> kCases = {{
-    {"300", "1.50", "0.75", "0.45", "6", "25"},
-    {"300", "1500", "0.75", "0.45", "6", "25"},
-    {"300", "1e15", "0.75", "0.45", "6", "25"},
-    {"25", "1.50", "0.75", "0.45", "6", "300"},     // a wing heavier than the aircraft
-    {"300", "1.50", "0.75", "0.45", "6", "300"},    // no load
-    {"300", "1.50", "0", "0.45", "6", "25"},        // refused: no inner span
-    {"300", "1.50", "abc", "0.45", "6", "25"},      // refused: reads as 0
-    {"300", "1e999", "0.75", "0.45", "6", "25"},    // refused: too large to read
-    {"300", "1.50", "0.75", "3e38", "6", "25"},     // refused: beyond single precision
-    {"300", "-0.75", "0.75", "0", "6", "25"},       // refused: no half-span
+    {{"300", "1.50", "0.75", "0.45", "6", "25"}},
+    {{"300", "1500", "0.75", "0.45", "6", "25"}},
+    {{"300", "1e15", "0.75", "0.45", "6", "25"}},
+    {{"25", "1.50", "0.75", "0.45", "6", "300"}},     // a wing heavier than the aircraft
+    {{"300", "1.50", "0.75", "0.45", "6", "300"}},    // no load
+    {{"300", "1.50", "0", "0.45", "6", "25"}},        // refused: no inner span
+    {{"300", "1.50", "abc", "0.45", "6", "25"}},      // refused: reads as 0
+    {{"300", "1e999", "0.75", "0.45", "6", "25"}},    // refused: too large to read
+    {{"300", "1.50", "0.75", "3e38", "6", "25"}},     // refused: beyond single precision
+    {{"300", "-0.75", "0.75", "0", "6", "25"}},       // refused: no half-span
 }};
 
 QString randomNumber(QRandomGenerator& random, double low, double high)
@@ -55,28 +62,30 @@ Texts inputsFor(int command, QRandomGenerator& random)
     if (command < int(kCases.size()) || random.bounded(2) == 0)
         return kCases[std::size_t(command < int(kCases.size()) ? command : random.bounded(int(kCases.size())))];
     Texts t = kCases[0];
-    t[0] = randomNumber(random, 0, 2000);
-    t[5] = randomNumber(random, 0, 400);
-    t[4] = randomNumber(random, -2, 12);
+    t[Field::GP] = randomNumber(random, 0, 2000);
+    t[Field::pa] = randomNumber(random, 0, 400);
+    t[Field::fc] = randomNumber(random, -2, 12);
     // Overhangs from centimetres to kilometres, now and then none at all.
-    t[1] = random.bounded(20) == 0 ? QStringLiteral("0") : QString::number(std::pow(10.0, random.generateDouble() * 5 - 2), 'g', 6);
-    t[2] = random.bounded(20) == 0 ? QStringLiteral("0") : randomNumber(random, 0, 5);
-    t[3] = randomNumber(random, 0, 2);
+    t[Field::pl] = random.bounded(20) == 0 ? QStringLiteral("0") : QString::number(std::pow(10.0, random.generateDouble() * 5 - 2), 'g', 6);
+    t[Field::pl1] = random.bounded(20) == 0 ? QStringLiteral("0") : randomNumber(random, 0, 5);
+    t[Field::d] = randomNumber(random, 0, 2);
     return t;
 }
 
 // What the calculation makes of the texts, by the window's own rules.
 bool refused(const Texts& t)
 {
-    std::array<double, 6> v{};
-    for (int i = 0; i < 6; ++i) {
-        const mainwin::NumberReading reading = mainwin::readNumber(t[std::size_t(i)].toStdString());
+    std::array<double, mainwin::kFieldCount> v{};
+    for (const Field f : mainwin::kFieldsOnScreen) {
+        const mainwin::NumberReading reading = mainwin::readNumber(t[f].toStdString());
         if (reading.tooLarge)
             return true;
-        v[std::size_t(i)] = reading.value;
+        v[std::size_t(f)] = reading.value;
     }
+    const auto at = [&](Field f) { return v[std::size_t(f)]; };
     spar::SparRecord record;
-    return spar::CALCUL(record, {v[0], v[5], v[4], v[1], v[2], v[3]}) != spar::Refusal::None;
+    return spar::CALCUL(record, {at(Field::GP), at(Field::pa), at(Field::fc), at(Field::pl), at(Field::pl1), at(Field::d)})
+           != spar::Refusal::None;
 }
 
 qsizetype liveObjects(const QObject& root) { return root.findChildren<QObject*>().size(); }
@@ -94,7 +103,7 @@ private Q_SLOTS:
         Form1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QPushButton* const ok = child<QPushButton>(form, QStringLiteral("OK"));
+        QPushButton* const ok = testsupport::okButton(form);
         QRandomGenerator random(5265);
 
         qsizetype formObjects = 0;
@@ -103,15 +112,15 @@ private Q_SLOTS:
         int refusals = 0;
         for (int command = 0; command < kCommands; ++command) {
             const Texts texts = inputsFor(command, random);
-            for (int i = 0; i < 6; ++i)
-                field(form, i)->setText(texts[std::size_t(i)]);
+            for (const Field f : mainwin::kFieldsOnScreen)
+                field(form, f)->setText(texts[f]);
             QTest::mouseClick(ok, Qt::LeftButton);
             QCoreApplication::processEvents();
 
             const bool expectRefused = refused(texts);
             // Looked up each time: nothing here needs the message box to exist before a refusal.
             QMessageBox* const message = form.findChild<QMessageBox*>(QStringLiteral("refusalMessage"));
-            const QString what = QStringLiteral("command %1: %2").arg(command).arg(QStringList(texts.begin(), texts.end()).join(u' '));
+            const QString what = QStringLiteral("command %1: %2").arg(command).arg(QStringList(texts.byIndex.begin(), texts.byIndex.end()).join(u' '));
             QVERIFY2((message && message->isVisible()) == expectRefused, qPrintable(what));
             QVERIFY2(result(form, 0)->text().isEmpty() == expectRefused, qPrintable(what));
             QVERIFY2(form.graphWindow().drawing().primitives().empty() == expectRefused, qPrintable(what));
