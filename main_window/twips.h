@@ -1,16 +1,17 @@
 #pragma once
 // How the main window's controls are placed and dressed. The window was drawn
 // in twips: 15 twips make one logical pixel, rounded half up, so that every
-// box keeps the size it had at 96 dots per inch.
+// box keeps the size it had at 96 dots per inch. Only Qt GUI types appear
+// here, so the window's table (which holds its boxes) needs no widget header.
 #include <QColor>
 #include <QFont>
 #include <QPalette>
-#include <QString>
-#include <QWidget>
+
+class QWidget;
 
 namespace mainwin {
 
-// A control's box in the window (or its frame), in twips.
+// A control's box in the window (or in its frame), in twips.
 struct Twips {
     int x = 0;
     int y = 0;
@@ -20,28 +21,14 @@ struct Twips {
 
 constexpr int px(int twips) { return (twips * 2 + 15) / 30; }
 
-inline void place(QWidget* w, const Twips& box) { w->setGeometry(px(box.x), px(box.y), px(box.width), px(box.height)); }
+void place(QWidget* w, const Twips& box);
 
 // One colour of the widget's palette; the others stay as the style gives them.
-inline void setColour(QWidget* w, QPalette::ColorRole role, const QColor& colour)
-{
-    QPalette palette = w->palette();
-    palette.setColor(role, colour);
-    w->setPalette(palette);
-}
+void setColour(QWidget* w, QPalette::ColorRole role, const QColor& colour);
 
-inline void setBackground(QWidget* w, const QColor& colour)
-{
-    setColour(w, QPalette::Window, colour);
-    w->setAutoFillBackground(true);
-}
+// The Window colour, filled behind the widget.
+void setBackground(QWidget* w, const QColor& colour);
 
-inline QFont arial(qreal points, bool bold)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
+QFont arial(qreal points, bool bold);
 
 }  // namespace mainwin
