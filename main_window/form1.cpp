@@ -29,7 +29,8 @@ using mainwin::kInputRows;
 using mainwin::kResultRows;
 using mainwin::place;
 
-// The ditto rows repeat the caption above: a double-quote, 29 spaces, "INT.".
+// The ditto rows repeat the caption above: a double-quote, 29 spaces, then
+// "INT. (kg)"; captioned() adds the " : ".
 QString dittoCaption() { return QStringLiteral("\"") + QString(29, QLatin1Char(' ')) + QStringLiteral("INT. (kg)"); }
 
 }  // namespace
