@@ -13,9 +13,9 @@
 #include "main_window/result_format.h"
 #include "median_table.h"
 #include "spar/spar.h"
+#include "tests/support/paint_counter.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -145,23 +145,6 @@ void painting(benchmark::State& state, double overhang, Pass pass)
     }
 }
 
-class PaintCounter final : public QObject {
-public:
-    explicit PaintCounter(QObject* watched)
-        : QObject(watched)
-    {
-        watched->installEventFilter(this);
-    }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        count += event->type() == QEvent::Paint;
-        return false;
-    }
-};
-
 // The whole command as the user sees it: the six fields typed, OK clicked, the
 // results shown and the diagram painted on the offscreen platform. Between
 // iterations, untimed, the overhang field and the results are emptied so that
@@ -185,8 +168,8 @@ void okCommand(benchmark::State& state, const char* overhangText)
     const std::array<QString, 6> texts = {QStringLiteral("300"), QString::fromLatin1(overhangText),
                                           QStringLiteral("0.75"), QStringLiteral("0.45"),
                                           QStringLiteral("6"), QStringLiteral("25")};
-    auto* const graphPaints = new PaintCounter(&form.graphWindow());
-    auto* const resultPaints = new PaintCounter(results[0]);
+    auto* const graphPaints = new testsupport::PaintCounter(&form.graphWindow());
+    auto* const resultPaints = new testsupport::PaintCounter(results[0]);
 
     const auto reset = [&] {
         fields[1]->clear();
@@ -202,10 +185,10 @@ void okCommand(benchmark::State& state, const char* overhangText)
     };
 
     reset();
-    const int graphBefore = graphPaints->count;
-    const int resultBefore = resultPaints->count;
+    const int graphBefore = graphPaints->paints;
+    const int resultBefore = resultPaints->paints;
     command();
-    if (results[0]->text().isEmpty() || graphPaints->count == graphBefore || resultPaints->count == resultBefore) {
+    if (results[0]->text().isEmpty() || graphPaints->paints == graphBefore || resultPaints->paints == resultBefore) {
         state.SkipWithError("the command did not show its results and diagram");
         return;
     }

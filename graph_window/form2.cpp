@@ -1,25 +1,17 @@
 #include "graph_window/form2.h"
 
 #include "graph_window/diagram_painter.h"
+#include "graph_window/user_mapping.h"
 
 #include <QCoreApplication>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QToolTip>
-#include <QVariant>
 #include <QWindow>
 
 #include <cmath>
 #include <span>
 #include <vector>
-
-namespace {
-// Read by the platform plugins when a window is shown. Qt copies
-// WA_ShowWithoutActivating into it only when it creates the native window (at
-// the first show, and at the first after a close, not after a hide), and never
-// clears it.
-constexpr char kShowWithoutActivating[] = "_q_showWithoutActivating";
-}  // namespace
 
 Form2::Form2(QWidget* parent)
     : QWidget(parent, Qt::Window)
@@ -32,27 +24,23 @@ Form2::Form2(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The readout answers the pointer whichever window has the focus.
     setAttribute(Qt::WA_AlwaysShowToolTips);
+    // Qt hands this to the platform when it creates the native window, at the
+    // first show and at the first after a close. Every show is the program's
+    // own (at start, before the main window shows, and on OK, typed in the
+    // main window), never one the user asks for.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     m_drawing.setYieldHandler([this] { showDrawingSoFar(); });
 }
 
 void Form2::drawingChanged()
 {
-    update();
+    render();
 }
 
 void Form2::showAgainIfClosed()
 {
-    if (isVisible())
-        return;
-    const bool wasWithoutActivating = testAttribute(Qt::WA_ShowWithoutActivating);
-    setAttribute(Qt::WA_ShowWithoutActivating, true);
-    if (QWindow* const window = windowHandle())
-        window->setProperty(kShowWithoutActivating, true);
-    show();
-    // Later shows, asked for by the user, may activate it again.
-    if (QWindow* const window = windowHandle())
-        window->setProperty(kShowWithoutActivating, QVariant());
-    setAttribute(Qt::WA_ShowWithoutActivating, wasWithoutActivating);
+    if (!isVisible())
+        show();
 }
 
 void Form2::setReadout(std::unique_ptr<const graph::Readout> readout)
@@ -67,9 +55,9 @@ QString Form2::readoutAt(QPoint pos) const
     if (!m_readout || !rect().contains(pos))
         return {};
     // The drawing's user width is the one its primitives are painted with.
-    const float userWidth = m_drawing.userWidth();
-    const double x = graph::userAbscissa(pos.x(), width(), userWidth);
-    const double tolerance = std::abs(graph::userAbscissa(graph::kAttachmentPixels, width(), userWidth));
+    const graph::UserMapping mapping(m_drawing.userWidth(), m_drawing.userHeight(), size());
+    const double x = mapping.x().toUser(pos.x());
+    const double tolerance = std::abs(mapping.x().toUser(graph::kAttachmentPixels));
     return m_readout->textAt(x, tolerance);
 }
 
@@ -92,7 +80,6 @@ bool Form2::event(QEvent* event)
 
 void Form2::paintEvent(QPaintEvent*)
 {
-    renderIfStale();
     if (m_image.isNull())
         return;
     // Qt clips this painter to the region being repainted.
@@ -100,7 +87,26 @@ void Form2::paintEvent(QPaintEvent*)
     painter.drawImage(QPoint(0, 0), m_image);
 }
 
-void Form2::renderIfStale()
+void Form2::resizeEvent(QResizeEvent*)
+{
+    render();
+}
+
+void Form2::showEvent(QShowEvent*)
+{
+    // The native window exists now, and is made anew after a close.
+    if (QWindow* const window = windowHandle())
+        connect(window, &QWindow::screenChanged, this, &Form2::render, Qt::UniqueConnection);
+    render();
+}
+
+void Form2::render()
+{
+    renderImage();
+    update();
+}
+
+void Form2::renderImage()
 {
     const qreal ratio = devicePixelRatio();
     const QSize pixels = size() * ratio;
@@ -136,7 +142,6 @@ void Form2::renderIfStale()
 
 void Form2::showDrawingSoFar()
 {
-    if (isVisible())
-        repaint();
+    render();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The graph window, "GRAPHIQUE": shows the diagram of the half-wing that the
 // drawing routine records into its drawing. The diagram is kept as an image at
-// the window's size and device pixel ratio, painted anew from the recorded
-// drawing whenever either changes, so it stays whole and sharp when resized.
-// With a readout set, a tooltip gives the diagram's values under the pointer.
+// the window's size and device pixel ratio, painted from the recorded drawing
+// when the drawing routine yields or finishes, when the window is resized or
+// shown, and when it moves to another screen; paint events only copy it, so it
+// stays whole and sharp. With a readout set, a tooltip gives the diagram's
+// values under the pointer.
 #include "graph_window/readout.h"
 #include "graph_window/retained_drawing.h"
 
@@ -14,6 +16,8 @@
 #include <memory>
 
 class QPaintEvent;
+class QResizeEvent;
+class QShowEvent;
 
 class Form2 final : public QWidget {
     Q_OBJECT
@@ -27,8 +31,9 @@ public:
 
     // The drawing routine has finished: the window shows the drawing as it is.
     void drawingChanged();
-    // If the window manager closed the window, shows it again, leaving the
-    // keyboard focus where it is (with the main window).
+    // If the window manager closed the window, shows it again. The window is
+    // always shown without being activated, so the keyboard focus stays where
+    // it is (with the main window); a click still activates it.
     void showAgainIfClosed();
 
     // What the tooltip tells of the drawing shown; none (nullptr) while the
@@ -41,9 +46,14 @@ public:
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-    void renderIfStale();
+    // Brings the image up to date with the drawing, the size and the device
+    // pixel ratio, and has it copied to the screen.
+    void render();
+    void renderImage();
     void showDrawingSoFar();
 
     graph::RetainedDrawing m_drawing;

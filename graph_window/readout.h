@@ -1,7 +1,9 @@
 #pragma once
 // The pointer readout of the graph window: the values of the diagram under the
 // pointer, shown as a tooltip and never drawn. The window knows pixels; the
-// text for an abscissa comes from whoever holds the calculation it shows.
+// text for an abscissa comes from whoever holds the calculation it shows. A
+// pixel column reads the abscissa at its left edge, through the painter's own
+// mapping (UserMapping): the smallest the painter puts in it.
 #include <QString>
 
 namespace graph {
@@ -9,15 +11,6 @@ namespace graph {
 // How far from an attachment's station, in logical pixels, the pointer is
 // still over it: the station line is 3 pixels wide.
 inline constexpr int kAttachmentPixels = 3;
-
-// The user abscissa at the left edge of logical pixel column `column` of a
-// drawing `logicalWidth` pixels wide: the inverse of the painter's mapping
-// pixel = user / userWidth x logicalWidth, so a column reads the smallest
-// abscissa the painter puts in it.
-inline double userAbscissa(int column, int logicalWidth, float userWidth)
-{
-    return double(column) / logicalWidth * userWidth;
-}
 
 class Readout {
 public:

@@ -7,6 +7,7 @@
 #include "graph_window/readout.h"
 #include "graph_window/retained_drawing.h"
 #include "graph_window/trace.h"
+#include "graph_window/user_mapping.h"
 #include "spar/diagram_law.h"
 #include "tests/support/platform_lines.h"
 
@@ -123,8 +124,9 @@ private Q_SLOTS:
                 red.append(c);
         QCOMPARE(red.size(), 1);
         const int column = red.front();
-        QVERIFY(graph::userAbscissa(column, width, userWidth) <= double(float(x)));
-        QVERIFY(double(float(x)) < graph::userAbscissa(column + 1, width, userWidth));
+        const graph::AxisMapping across = graph::UserMapping(userWidth, 15, image.size()).x();
+        QVERIFY(across.toUser(column) <= double(float(x)));
+        QVERIFY(double(float(x)) < across.toUser(column + 1));
     }
 
     void windowAsksItsReadout()
