@@ -43,8 +43,10 @@ QImage* directImageOf(QPainter& painter, double pixelRatio)
 
 }  // namespace
 
-// Measured on the benchmarks' painting rows, a drawing of 20,000 dots painted
-// after a circle took twice as long with the registers left dirty.
+// Measured against its absence on the benchmarks: TRACE and painting at the
+// overhangs that end in a run of 20,000 dots (1.5e6 m and 1e15 m) took 1.9 to
+// 2.4 times as long without it, painting alone 1.2 to 1.4 times; no row was
+// slower with it beyond the noise.
 void afterQtPainting()
 {
 #if defined(__x86_64__) || defined(__i386__)

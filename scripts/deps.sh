@@ -14,9 +14,11 @@ packages=(
   file
   dpkg-dev
   desktop-file-utils
-  # the end-to-end test: the real X11 window, driven as a user and a screen reader would
+  # the end-to-end test: the real X11 window under a window manager, driven as a
+  # user and a screen reader would
   qt6-qpa-plugins
   xvfb
+  openbox
   xdotool
   x11-utils
   imagemagick

@@ -1,10 +1,12 @@
 """The program as its users meet it. Started from its installed menu entry on a
-real X server (Xvfb, the xcb platform) with a D-Bus session and the
-accessibility bus, it is driven as a screen reader and a person drive it: both
-windows found by their captions and measured; inputs typed through the
-accessibility interface and the keyboard; OK pressed as an action and by Enter;
-the results read back as a screen reader reads them; a refused input; a
-screenshot of both windows; and QUITTER clicked with the mouse.
+real X server (Xvfb, the xcb platform) under a window manager (openbox), with a
+D-Bus session and the accessibility bus, it is driven as a screen reader and a
+person drive it: both windows found by their captions and measured; inputs
+typed through the accessibility interface and the keyboard; OK pressed as an
+action and by Enter; the results read back as a screen reader reads them; a
+refused input; the graph window closed through the window manager and shown
+again by Enter without taking the keyboard; a screenshot of both windows; and
+QUITTER clicked with the mouse.
 
 Every process started here is ended here. A missing tool is a failure."""
 import argparse
@@ -26,8 +28,8 @@ GRAPH_CAPTION = "GRAPHIQUE"
 REFUSAL_CAPTION = "Calcul impossible"
 
 # Frame position and client size, in twips (15 make a pixel at 96 dots per
-# inch); as decided, the given outer sizes are the client areas. No window
-# manager runs, so the frame is the client area itself.
+# inch); as decided, the given outer sizes are the client areas. The window
+# manager puts its frame's corner there and the client area inside it.
 MAIN_GEOMETRY = (645, 990, 10245, 3390)
 GRAPH_GEOMETRY = (1590, 5265, 11415, 6015)
 
@@ -188,6 +190,21 @@ class Session:
         field = lambda name: int(re.search(rf"^\s*{name}:\s*(-?\d+)", info, re.M).group(1))
         return (field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height"))
 
+    def framed(self, window):
+        """The corner of the window manager's frame and the client area's size;
+        None until the window manager has framed the window."""
+        extents = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)",
+                            self.run("xprop", "-id", window, "_NET_FRAME_EXTENTS", check=False).stdout)
+        if not extents:
+            return None
+        left, _right, top, _bottom = (int(n) for n in extents.groups())
+        x, y, width, height = self.geometry(window)
+        return (x - left, y - top, width, height)
+
+    def active(self):
+        """The window that has the keyboard, as the window manager tells."""
+        return self.run("xdotool", "getactivewindow", check=False).stdout.strip()
+
     def click(self, x, y):
         self.run("xdotool", "mousemove", "--sync", str(x), str(y))
         self.run("xdotool", "click", "1")
@@ -241,6 +258,38 @@ def start_services(processes, runtime):
         "dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus", "/org/a11y/bus",
         "org.a11y.Bus.GetAddress", check=False).stdout, START_SECONDS)
     return session
+
+
+def start_window_manager(processes, session, runtime):
+    """openbox, its settings and cache kept in the runtime folder."""
+    env = dict(session.env, XDG_CONFIG_HOME=os.path.join(runtime, "config"),
+               XDG_CACHE_HOME=os.path.join(runtime, "cache"), XDG_DATA_HOME=os.path.join(runtime, "data"))
+    processes.start([need("openbox"), "--sm-disable"], env)
+    wait_for("the window manager", lambda: "window id" in session.run(
+        "xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False).stdout, START_SECONDS)
+
+
+def expect_framed(session, caption, geometry):
+    """The one window of that caption, framed where it belongs and of its size."""
+    x, y, w, h = geometry
+    want = (px(x), px(y), px(w), px(h))
+    seen = []
+
+    def placed():
+        found = session.windows(caption)
+        seen[:] = [len(found), found and session.framed(found[0])]
+        return found[0] if len(found) == 1 and seen[1] == want else None
+
+    try:
+        window = wait_for(f"the window {caption!r}", placed, START_SECONDS)
+    except Failure:
+        count, got = seen or (0, None)
+        if count != 1:
+            raise Failure(f"{count} windows named {caption!r}") from None
+        raise Failure(f"{caption!r} framed at {got}; expected the frame at {want[:2]}, "
+                      f"the client area {want[2]} x {want[3]}") from None
+    print(f"ok: window {caption!r}: frame at {want[:2]}, client area {want[2]} x {want[3]}")
+    return window
 
 
 def desktop_command(stage):
@@ -355,8 +404,9 @@ def drive(stage, out, processes):
     runtime = tempfile.mkdtemp(prefix="e2e-runtime-")
     try:
         session = start_services(processes, runtime)
-        for tool in ("xdotool", "xwininfo", "import", "convert"):
+        for tool in ("xdotool", "xwininfo", "xprop", "import", "convert"):
             need(tool)
+        start_window_manager(processes, session, runtime)
 
         command = desktop_command(stage)
         env = dict(session.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
@@ -369,18 +419,12 @@ def drive(stage, out, processes):
         app_process = processes.start(command, env, stdout=log)
         print(f"started from the menu entry: {' '.join(command)} on display {env['DISPLAY']}")
 
-        # Both windows, by their captions, where they belong and of their size.
-        for caption, (x, y, w, h) in ((MAIN_CAPTION, MAIN_GEOMETRY), (GRAPH_CAPTION, GRAPH_GEOMETRY)):
-            found = wait_for(f"the window {caption!r}", lambda: session.windows(caption), START_SECONDS)
-            if len(found) != 1:
-                raise Failure(f"{len(found)} windows named {caption!r}")
-            want = (px(x), px(y), px(w), px(h))
-            got = session.geometry(found[0])
-            if got != want:
-                raise Failure(f"{caption!r} at {got[:2]}, {got[2]} x {got[3]}; expected {want[:2]}, {want[2]} x {want[3]}")
-            print(f"ok: window {caption!r} at {got[:2]}, client area {got[2]} x {got[3]}")
-        main_window = session.windows(MAIN_CAPTION)[0]
-        graph_window = session.windows(GRAPH_CAPTION)[0]
+        # Both windows, by their captions, where they belong and of their size;
+        # the main window has the keyboard (the graph window is shown before it).
+        main_window = expect_framed(session, MAIN_CAPTION, MAIN_GEOMETRY)
+        graph_window = expect_framed(session, GRAPH_CAPTION, GRAPH_GEOMETRY)
+        wait_for("the main window to have the keyboard at start", lambda: session.active() == main_window)
+        print("ok: the main window has the keyboard at start")
 
         os.environ.update(DISPLAY=env["DISPLAY"], DBUS_SESSION_BUS_ADDRESS=env["DBUS_SESSION_BUS_ADDRESS"],
                           XDG_RUNTIME_DIR=runtime)
@@ -438,6 +482,25 @@ def drive(stage, out, processes):
         expect_results(ui, main, [""] * 9, "typed, before Enter")
         session.run("xdotool", "key", "Return")
         expect_results(ui, main, DEFAULT_RESULTS, "Enter in a field")
+
+        # Closed through the window manager (a click gives the graph window the
+        # keyboard, Alt+F4 closes it), the graph window comes back on the next
+        # Enter without taking the keyboard from the field typed in.
+        gx, gy, gw, gh = session.geometry(graph_window)
+        session.click(gx + gw // 2, gy + gh // 2)
+        wait_for("the graph window to take the keyboard on a click", lambda: session.active() == graph_window)
+        session.run("xdotool", "key", "alt+F4")
+        wait_for("the graph window to close", lambda: not session.windows(GRAPH_CAPTION))
+        session.click(*ui.centre(fields[INNER_SPAN]))
+        wait_for("the main window to take the keyboard on a click", lambda: session.active() == main_window)
+        session.run("xdotool", "key", "Return")
+        graph_window = expect_framed(session, GRAPH_CAPTION, GRAPH_GEOMETRY)
+        time.sleep(0.5)  # a window manager that gives the focus on mapping has done so by now
+        if session.active() != main_window:
+            raise Failure(f"the graph window, shown again, took the keyboard (active: {session.active()})")
+        if not fields[INNER_SPAN].getState().contains(pyatspi.STATE_FOCUSED):
+            raise Failure("the field typed in lost the keyboard focus when the graph window came back")
+        print("ok: closed by the window manager, the graph window came back on Enter, the keyboard stayed in the field")
 
         # Both windows on the screen, and what the graph shows.
         findings = []
