@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -190,22 +191,37 @@ private:
             addStraight(QPointF(a, *across), QPointF(b, *across), p, mapping);
     }
 
-    // A line exactly along an axis, from a to b in logical pixels. One that
-    // shows nothing, or only what the gathered lines of its colour cover,
-    // changes nothing, not even the pen: that is most of them in a loop denser
-    // than the screen.
-    void addStraight(QPointF a, QPointF b, const Primitive& p, const UserMapping& mapping)
+    // A line exactly along an axis, from a to b in logical pixels: a strip one
+    // dot wide from the anchor of one end to that of the other, with a dot on
+    // each end for its round caps. One that shows nothing, or only what the
+    // gathered lines of its colour cover, changes nothing, not even the pen:
+    // that is most of them in a loop denser than the screen. (The mapping by
+    // value: in a dense grid this runs once a line, and so its ratio stays in a
+    // register.)
+    void addStraight(QPointF a, QPointF b, const Primitive& p, const UserMapping mapping)
     {
         const int diameter = m_shapes.diameterOf(penWidthOf(p));
         const QPoint from(anchorOf(mapping.toDevice(a.x()), diameter), anchorOf(mapping.toDevice(a.y()), diameter));
         const QPoint to(anchorOf(mapping.toDevice(b.x()), diameter), anchorOf(mapping.toDevice(b.y()), diameter));
-        const Strip strip = m_shapes.stripOf(from, to, a.x() == b.x(), diameter);
-        if (strip.footprint.isEmpty())
+        const int odd = diameter % 2;  // an odd dot's anchor pixel is inside it
+        const int half = diameter / 2;
+        const QRect body = a.x() == b.x()
+            ? QRect(from.x() - half, std::min(from.y(), to.y()), diameter, std::abs(to.y() - from.y()) + odd)
+            : QRect(std::min(from.x(), to.x()), from.y() - half, std::abs(to.x() - from.x()) + odd, diameter);
+        // Every pixel it can paint, its caps included, as far as they show.
+        const int capEnd = (diameter - 1) / 2;
+        const QRect footprint = intersected(
+            QRect(QPoint(std::min({body.left(), from.x() - half, to.x() - half}),
+                         std::min({body.top(), from.y() - half, to.y() - half})),
+                  QPoint(std::max({body.right(), from.x() + capEnd, to.x() + capEnd}),
+                         std::max({body.bottom(), from.y() + capEnd, to.y() + capEnd}))),
+            m_shapes.bounds());
+        if (footprint.isEmpty())
             return;
-        if (m_hasPen && p.colour == m_penColour && m_shapes.holds(strip.footprint))
+        if (m_hasPen && p.colour == m_penColour && m_shapes.holds(footprint))
             return;
         usePen(p);
-        m_shapes.addStrip(strip);
+        m_shapes.addStrip(from, to, body);
     }
 
     void addCircle(const Primitive& p)

@@ -14,21 +14,14 @@
 #include <QRect>
 #include <QSize>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <vector>
 
 class QPainter;
 
 namespace graph::raster {
-
-// A straight line one dot wide from the anchor of one end to that of the
-// other, with a dot on each end for its round caps.
-struct Strip {
-    QPoint from;  // the anchors of its ends
-    QPoint to;
-    QRect body;
-    QRect footprint;  // every pixel it can paint, its caps included, as far as they show
-};
 
 class PixelShapes {
 public:
@@ -37,7 +30,14 @@ public:
     double pixelRatio() const { return m_pixels.pixelRatio(); }
     // The diameter in device pixels of the dots of a pen `penWidth` logical
     // pixels wide.
-    int diameterOf(int penWidth);
+    int diameterOf(int penWidth)
+    {
+        if (penWidth != m_diameterWidth) {
+            m_diameterWidth = penWidth;
+            m_diameter = std::max(1, static_cast<int>(std::lround(penWidth * m_pixels.pixelRatio())));
+        }
+        return m_diameter;
+    }
 
     // The pen for what follows. A new colour only once flush() has filled
     // what was gathered in the last.
@@ -45,13 +45,22 @@ public:
     void setPenWidth(int penWidth);
     int dotDiameter() const { return m_dotDiameter; }
 
-    // From the anchors of its ends, for dots `diameter` pixels across;
-    // `vertical` tells which axis it runs along.
-    Strip stripOf(QPoint from, QPoint to, bool vertical, int diameter) const;
+    // The device pixels there are to paint.
+    const QRect& bounds() const { return m_pixels.bounds(); }
+
     // Whether the lines gathered so far hold all of the footprint.
     bool holds(const QRect& footprint) const { return !m_gathered.isEmpty() && inside(footprint, m_gathered); }
-    // In the pen set, whose dots are the strip's diameter.
-    void addStrip(const Strip& strip);
+    // A straight line one dot wide, `body`, from the anchor `from` of one end
+    // to that of the other, `to`, with a dot on each end for its round caps;
+    // in the pen set, whose dots are the line's width.
+    void addStrip(QPoint from, QPoint to, const QRect& body)
+    {
+        if (m_dotDiameter > 1) {
+            stampAt(from);
+            stampAt(to);
+        }
+        gather(intersected(body, m_pixels.bounds()));
+    }
 
     // A dot of the pen set, on its anchor pixel; the same pixel again is left
     // alone until forgetLastDot() or flush().
