@@ -13,7 +13,7 @@
 #include "main_window/result_format.h"
 #include "median_table.h"
 #include "spar/spar.h"
-#include "tests/support/paint_counter.h"
+#include "tests/support/event_counter.h"
 
 #include <QApplication>
 #include <QImage>
@@ -168,8 +168,8 @@ void okCommand(benchmark::State& state, const char* overhangText)
     const std::array<QString, 6> texts = {QStringLiteral("300"), QString::fromLatin1(overhangText),
                                           QStringLiteral("0.75"), QStringLiteral("0.45"),
                                           QStringLiteral("6"), QStringLiteral("25")};
-    auto* const graphPaints = new testsupport::PaintCounter(&form.graphWindow());
-    auto* const resultPaints = new testsupport::PaintCounter(results[0]);
+    auto* const graphPaints = new testsupport::EventCounter(&form.graphWindow(), QEvent::Paint);
+    auto* const resultPaints = new testsupport::EventCounter(results[0], QEvent::Paint);
 
     const auto reset = [&] {
         fields[1]->clear();
@@ -185,10 +185,10 @@ void okCommand(benchmark::State& state, const char* overhangText)
     };
 
     reset();
-    const int graphBefore = graphPaints->paints;
-    const int resultBefore = resultPaints->paints;
+    const int graphBefore = graphPaints->count;
+    const int resultBefore = resultPaints->count;
     command();
-    if (results[0]->text().isEmpty() || graphPaints->paints == graphBefore || resultPaints->paints == resultBefore) {
+    if (results[0]->text().isEmpty() || graphPaints->count == graphBefore || resultPaints->count == resultBefore) {
         state.SkipWithError("the command did not show its results and diagram");
         return;
     }

@@ -4,7 +4,7 @@
 // what its paint events painted.
 #include "graph_window/form2.h"
 #include "tests/support/image_scan.h"
-#include "tests/support/paint_counter.h"
+#include "tests/support/event_counter.h"
 #include "tests/support/platform_lines.h"
 
 #include <QCoreApplication>
@@ -30,7 +30,7 @@ QImage shown(Form2& form)
 }
 
 using testsupport::columnsWith;
-using testsupport::PaintCounter;
+using testsupport::EventCounter;
 using testsupport::rowsWith;
 
 bool onlyBackground(const QImage& image)
@@ -41,24 +41,6 @@ bool onlyBackground(const QImage& image)
                 return false;
     return true;
 }
-
-// Counts the shows of the platform window it is made for.
-class ShowCounter final : public QObject {
-public:
-    explicit ShowCounter(QWindow* watched)
-        : QObject(watched)
-    {
-        watched->installEventFilter(this);
-    }
-    int shows = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        shows += event->type() == QEvent::Show;
-        return false;
-    }
-};
 
 }  // namespace
 
@@ -93,20 +75,20 @@ private Q_SLOTS:
         Form2 form(&main);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        const PaintCounter counter(&form);
+        const EventCounter paints(&form, QEvent::Paint);
         graph::RetainedDrawing& d = form.drawing();
 
         d.line({7.5f, -1}, {7.5f, 16}, Colour::LightRed);
         form.drawingChanged();
         QCoreApplication::processEvents();
-        QCOMPARE(counter.paints, 1);
+        QCOMPARE(paints.count, 1);
         QCOMPARE(columnsWith(shown(form), 200, kRed), QList<int>{380});
 
         d.clear();
         d.line({3.75f, -1}, {3.75f, 16}, Colour::LightBlue);
         form.drawingChanged();
         QCoreApplication::processEvents();
-        QCOMPARE(counter.paints, 2);
+        QCOMPARE(paints.count, 2);
         const QImage redrawn = shown(form);
         QCOMPARE(columnsWith(redrawn, 200, kBlue), QList<int>{190});
         QCOMPARE(columnsWith(redrawn, 200, kRed), QList<int>());
@@ -114,7 +96,7 @@ private Q_SLOTS:
         d.clear();
         form.drawingChanged();
         QCoreApplication::processEvents();
-        QCOMPARE(counter.paints, 3);
+        QCOMPARE(paints.count, 3);
         QVERIFY(onlyBackground(shown(form)));
     }
 
@@ -210,14 +192,14 @@ private Q_SLOTS:
             form.hide();
         QVERIFY(!form.isVisible());
 
-        const ShowCounter counter(form.windowHandle());
+        const EventCounter shows(form.windowHandle(), QEvent::Show);
         form.showAgainIfClosed();
         QVERIFY(form.isVisible());
-        QCOMPARE(counter.shows, 1);
+        QCOMPARE(shows.count, 1);
         QCOMPARE(form.frameGeometry(), frame);
 
         form.showAgainIfClosed();
-        QCOMPARE(counter.shows, 1);
+        QCOMPARE(shows.count, 1);
     }
 };
 
