@@ -43,10 +43,11 @@ QImage* directImageOf(QPainter& painter, double pixelRatio)
 
 }  // namespace
 
-// Measured against its absence on the benchmarks: TRACE and painting at the
-// overhangs that end in a run of 20,000 dots (1.5e6 m and 1e15 m) took 1.9 to
-// 2.4 times as long without it, painting alone 1.2 to 1.4 times; no row was
-// slower with it beyond the noise.
+// Measured against its absence on the benchmarks (AMD EPYC): TRACE and
+// painting at the overhangs that end in a run of 20,000 dots (1.5e6 m and
+// 1e15 m) took 1.8 to 2.4 times as long without it, painting alone 1.2 to 1.4
+// times, painting at 1500 m up to 1.6 times; the small drawing at 15 m was
+// about a tenth faster without it.
 void afterQtPainting()
 {
 #if defined(__x86_64__) || defined(__i386__)
