@@ -1,3 +1,4 @@
+#include "app/program_icon.h"
 #include "main_window/form1.h"
 
 #include <QApplication>
@@ -6,6 +7,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));  // the button and frame colours show in every theme
+    QApplication::setDesktopFileName(QStringLiteral(POUDUCIEL_APP_ID));
+    QApplication::setWindowIcon(programIcon());
     Form1 form;
     form.show();
     return app.exec();

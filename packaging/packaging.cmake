@@ -1,14 +1,42 @@
-# The menu entry, the icon and the Debian package (cpack -G DEB in the build
-# folder). The program itself is installed by app/.
+# The menu entry, the icon, the AppStream metadata, the manual pages, the
+# package's copyright and changelog, and the Debian package (cpack -G DEB in
+# the build folder). The program itself is installed by app/.
 include(GNUInstallDirs)
-
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/pouduciel-aile-avant.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/pouduciel-aile-avant.svg
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
 set(SPAR_PACKAGE_MAINTAINER "Pou-du-Ciel aile avant <maintainer@example.org>"
     CACHE STRING "Maintainer field of the Debian package")
+set(package_docdir ${CMAKE_INSTALL_DATADIR}/doc/pouduciel-aile-avant)
+
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/${SPAR_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/${SPAR_APP_ID}.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/${SPAR_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright DESTINATION ${package_docdir})
+
+# Debian policy: manual pages and the changelog compressed with gzip -9n (no
+# name or time stamp in the header, so that the package is reproducible).
+find_program(SPAR_GZIP gzip REQUIRED)
+set(packaging_out ${PROJECT_BINARY_DIR}/packaging)
+set(packaging_outputs)
+function(spar_gzipped source plain destination)
+  add_custom_command(OUTPUT ${plain}.gz
+                     COMMAND ${CMAKE_COMMAND} -E copy ${source} ${plain}
+                     COMMAND ${SPAR_GZIP} -9nf ${plain}
+                     DEPENDS ${source} VERBATIM)
+  install(FILES ${plain}.gz DESTINATION ${destination})
+  set(packaging_outputs ${packaging_outputs} ${plain}.gz PARENT_SCOPE)
+endfunction()
+
+# The changelog is signed with the package's Maintainer field.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in ${packaging_out}/changelog.signed @ONLY)
+spar_gzipped(${packaging_out}/changelog.signed ${packaging_out}/changelog ${package_docdir})
+spar_gzipped(${CMAKE_CURRENT_LIST_DIR}/man/pouduciel-aile-avant.1 ${packaging_out}/man/pouduciel-aile-avant.1
+             ${CMAKE_INSTALL_MANDIR}/man1)
+spar_gzipped(${CMAKE_CURRENT_LIST_DIR}/man/pouduciel-aile-avant.fr.1 ${packaging_out}/man/fr/pouduciel-aile-avant.1
+             ${CMAKE_INSTALL_MANDIR}/fr/man1)
+add_custom_target(packaging_files ALL DEPENDS ${packaging_outputs})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pouduciel-aile-avant)
@@ -27,9 +55,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 # The libraries come from dpkg-shlibdeps, read off the binary. What it loads
 # by name at run time cannot be read off it: Qt's X11 platform plugin (only
-# recommended by libqt6gui6), and the metric-compatible Arial that the
-# window's fixed layout was measured in.
+# recommended by libqt6gui6), Qt's SVG icon engine for the windows' icon,
+# and the metric-compatible Arial that the window's fixed layout was
+# measured in.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, fonts-liberation2")
 
 include(CPack)

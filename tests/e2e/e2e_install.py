@@ -1,8 +1,10 @@
 """Installs the build into a scratch prefix, as a package would into /usr, and
 checks what a desktop finds there: the program, a valid menu entry that names
-it, and the icon the entry names, under the freedesktop.org paths. Then makes
-the Debian package as the README says and checks that it holds the same files
-and that its dependencies were read off the program."""
+it, named after the program's id, and the icon the entry names, under the
+freedesktop.org paths; the AppStream metadata, the manual pages and the
+package's copyright and changelog. Then makes the Debian package as the README
+says and checks that it holds the same files and that its dependencies were
+read off the program."""
 import argparse
 import configparser
 import os
@@ -12,8 +14,17 @@ import subprocess
 import sys
 import xml.etree.ElementTree as ElementTree
 
-ENTRY = "share/applications/pouduciel-aile-avant.desktop"
-CATEGORIES = {"Education", "Science", "Engineering"}
+APP_ID = "org.example.pouduciel_aile_avant"
+ENTRY = f"share/applications/{APP_ID}.desktop"
+# One main category, so that menus list the program once, and its additional ones.
+CATEGORIES = ["Science", "Engineering"]
+DOCUMENTS = [
+    f"share/metainfo/{APP_ID}.metainfo.xml",
+    "share/man/man1/pouduciel-aile-avant.1.gz",
+    "share/man/fr/man1/pouduciel-aile-avant.1.gz",
+    "share/doc/pouduciel-aile-avant/copyright",
+    "share/doc/pouduciel-aile-avant/changelog.gz",
+]
 
 
 def fail(message):
@@ -52,14 +63,16 @@ def main():
     print(checked.stdout + checked.stderr, end="")
     if checked.returncode != 0:
         fail("desktop-file-validate refused the menu entry")
+    if (checked.stdout + checked.stderr).strip():
+        fail("desktop-file-validate has remarks on the menu entry")
 
     entry = desktop_entry(entry_path)
     for key in ("Name", "Comment", "Exec", "Icon"):
         if not entry.get(key):
             fail(f"the menu entry has no {key}")
-    missing = CATEGORIES - set(filter(None, entry["Categories"].split(";")))
-    if missing:
-        fail(f"the menu entry lacks the categories {sorted(missing)}")
+    categories = list(filter(None, entry["Categories"].split(";")))
+    if categories != CATEGORIES:
+        fail(f"the menu entry's categories are {categories}, expected {CATEGORIES}")
 
     # The program takes no files: the command is the bare name of the program,
     # found on the PATH, that is in the prefix's bin.
@@ -79,7 +92,11 @@ def main():
     if root.tag != "{http://www.w3.org/2000/svg}svg" or not root.get("viewBox"):
         fail("the icon is not an SVG image with a viewBox")
 
-    print(f"installed: {program}, {entry_path}, {icon}")
+    for document in DOCUMENTS:
+        if not os.path.isfile(os.path.join(opts.stage, document)):
+            fail(f"nothing installed at {document}")
+
+    print(f"installed: {program}, {entry_path}, {icon}, " + ", ".join(DOCUMENTS))
     installed = sorted(os.path.relpath(os.path.join(top, name), opts.stage)
                        for top, _, names in os.walk(opts.stage) for name in names)
     check_package(opts, installed)

@@ -1,7 +1,7 @@
 """The program as its users meet it. Started from its installed menu entry on a
 real X server (Xvfb, the xcb platform) under a window manager (openbox), with a
 D-Bus session and the accessibility bus, it is driven as a screen reader and a
-person drive it: both windows found by their captions and measured; inputs
+person drive it: both windows found by their captions and measured, each with the program's icon; inputs
 typed through the accessibility interface and the keyboard; OK pressed as an
 action and by Enter; the results read back as a screen reader reads them; a
 refused input; the graph window closed through the window manager and shown
@@ -89,6 +89,10 @@ PALETTE = {
     "light red": (255, 0, 0),
     "light magenta": (255, 0, 255),
 }
+
+
+# Fills of the icon's supports, in the sizes large enough to hold them whole.
+ICON_COLOURS = {"strut support red": 0xFFFF3B30, "cabane support green": 0xFF22C322}
 
 
 class Failure(Exception):
@@ -205,6 +209,19 @@ class Session:
         """The window that has the keyboard, as the window manager tells."""
         return self.run("xdotool", "getactivewindow", check=False).stdout.strip()
 
+    def icons(self, window):
+        """The window's _NET_WM_ICON: (width, height, ARGB pixels) for each size."""
+        done = self.run("xprop", "-id", window, "-notype", "32c", "_NET_WM_ICON", check=False)
+        if "=" not in done.stdout:
+            return []
+        numbers = [int(n) for n in re.findall(r"\d+", done.stdout.split("=", 1)[1])]
+        icons = []
+        while len(numbers) >= 2:
+            width, height = numbers[:2]
+            icons.append((width, height, numbers[2:2 + width * height]))
+            numbers = numbers[2 + width * height:]
+        return icons
+
     def click(self, x, y):
         self.run("xdotool", "mousemove", "--sync", str(x), str(y))
         self.run("xdotool", "click", "1")
@@ -295,7 +312,7 @@ def expect_framed(session, caption, geometry):
 def desktop_command(stage):
     entry = configparser.ConfigParser(interpolation=None)
     entry.optionxform = str
-    path = os.path.join(stage, "share/applications/pouduciel-aile-avant.desktop")
+    path = os.path.join(stage, "share/applications/org.example.pouduciel_aile_avant.desktop")
     if not entry.read(path, encoding="utf-8"):
         raise Failure(f"no installed menu entry at {path}")
     return [word for word in shlex.split(entry["Desktop Entry"]["Exec"]) if not word.startswith("%")]
@@ -425,6 +442,14 @@ def drive(stage, out, processes):
         graph_window = expect_framed(session, GRAPH_CAPTION, GRAPH_GEOMETRY)
         wait_for("the main window to have the keyboard at start", lambda: session.active() == main_window)
         print("ok: the main window has the keyboard at start")
+        for caption, window in ((MAIN_CAPTION, main_window), (GRAPH_CAPTION, graph_window)):
+            icons = session.icons(window)
+            large = [pixels for width, height, pixels in icons if width >= 64 and height >= 64]
+            lacking = [name for name, argb in ICON_COLOURS.items() if not any(argb in p for p in large)]
+            if not large or lacking:
+                raise Failure(f"{caption!r} shows no icon of the program: sizes "
+                              f"{[(w, h) for w, h, _ in icons]}, lacking {lacking}")
+            print(f"ok: window {caption!r} carries the program's icon, sizes {[(w, h) for w, h, _ in icons]}")
 
         os.environ.update(DISPLAY=env["DISPLAY"], DBUS_SESSION_BUS_ADDRESS=env["DBUS_SESSION_BUS_ADDRESS"],
                           XDG_RUNTIME_DIR=runtime)
