@@ -35,6 +35,16 @@ packages=(
   libxdamage-dev
   clang-14
   libclang-rt-14-dev
+  # the distribution checks: licences and copyright of every file, the
+  # package's policy, its AppStream metadata (desktop-file-utils above); the
+  # windows' SVG icon; the manual pages read; the package installed on a clean
+  # Debian root
+  reuse
+  lintian
+  appstream
+  libqt6svg6
+  man-db
+  debootstrap
 )
 
 missing=()
@@ -45,9 +55,18 @@ for p in "${packages[@]}"; do
 done
 
 if ((${#missing[@]})); then
+  if [ "$(id -u)" -eq 0 ]; then
+    as_root=()
+  elif command -v sudo >/dev/null; then
+    as_root=(sudo)
+  else
+    # A minimal Debian has no sudo: say what to do instead of failing on it.
+    echo "$0: ${#missing[@]} of the packages this program needs are missing, and this user can install them neither as root nor through sudo; run this command as root, then this script again:" >&2
+    echo "apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+    exit 1
+  fi
   echo "Installing: ${missing[*]}"
-  sudo=()
-  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  "${sudo[@]}" apt-get update
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+  # Through env, because sudo clears the environment.
+  "${as_root[@]}" apt-get update
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 fi
