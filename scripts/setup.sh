@@ -17,6 +17,15 @@ case "$mode" in
     ;;
   test)
     ctest --preset release
+    # The package on a clean Debian 12 root, as a new user installs it (CI
+    # runs as root; elsewhere it needs sudo).
+    if [ "$(id -u)" -eq 0 ] || command -v sudo >/dev/null; then
+      rm -rf build/release/package
+      (cd build/release && cpack -G DEB -B package >/dev/null)
+      bash scripts/clean_root_check.sh build/release/package/pouduciel-aile-avant_*.deb
+    else
+      echo "Not checked: the package on a clean Debian root needs root or sudo (scripts/clean_root_check.sh)."
+    fi
     # The same suite again under ASan, UBSan and the leak checker, then each
     # fuzzer for a minute: any finding fails the run.
     cmake --preset asan
