@@ -1,6 +1,5 @@
 // SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-
 #pragma once
 // The program's icon, for the windows' title bars and the window switcher.
 //

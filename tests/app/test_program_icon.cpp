@@ -1,6 +1,5 @@
 // SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-
 // The program's icon: the copy built into the program renders the SVG (the
 // SVG icon engine is there); an icon theme that has the program's icon by
 // its id wins over it; with none, the built-in copy shows; and both windows
