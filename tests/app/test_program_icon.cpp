@@ -6,6 +6,7 @@
 // take the application's icon rather than one of their own.
 #include "app/program_icon.h"
 #include "main_window/form1.h"
+#include "tests/support/platform_lines.h"
 
 #include <QApplication>
 #include <QDir>
@@ -60,6 +61,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
+        testsupport::dropKnownPlatformLines();
         QVERIFY(m_themes.isValid());
         QIcon::setThemeName(QStringLiteral("hicolor"));
     }
