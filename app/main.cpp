@@ -8,8 +8,9 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));  // the button and frame colours show in every theme
     QApplication::setDesktopFileName(QStringLiteral(POUDUCIEL_APP_ID));
-    QApplication::setWindowIcon(programIcon());
+    QApplication::setWindowIcon(builtInIcon());
     Form1 form;
+    useThemeIconAfterFirstPaint(form);
     form.show();
     return app.exec();
 }

@@ -3,13 +3,22 @@
 #pragma once
 // The program's icon, for the windows' title bars and the window switcher.
 //
-// Looked up by the program's id in the icon theme, so that a desktop's own
-// rendering of an installed icon wins; when the theme has none (the program
-// is not installed, or not under a prefix the theme searches), the copy of
-// the SVG built into the program. Needs a QGuiApplication.
+// The program's own is the icon theme's under the program's id, so that a
+// desktop's own rendering of the installed icon wins; when the theme has none
+// (the program is not installed, or not under a prefix the theme searches),
+// the PNG renderings built into the program. Needs a QGuiApplication.
 #include <QIcon>
 
+class QWidget;
+
+// The renderings built into the program, one per size.
+QIcon builtInIcon();
+
+// The theme's icon under the program's id, or else builtInIcon().
 QIcon programIcon();
 
-// The resource path of the built-in copy.
-QString builtInIconPath();
+// Once `window` has painted its first frame, gives every window the theme's
+// icon under the program's id, if the theme has one (until then, the
+// application's icon is theirs: builtInIcon()). Finding the icon in the theme
+// reads the themes' indexes, milliseconds the first frame need not wait for.
+void useThemeIconAfterFirstPaint(QWidget& window);

@@ -11,6 +11,18 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/${SPAR_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/${SPAR_APP_ID}.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+foreach(size IN LISTS SPAR_ICON_SIZES)
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/icons/${size}x${size}/${SPAR_APP_ID}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+# The PNG renderings are kept in the source tree; after a change to the SVG:
+#   cmake --build build/release --target icon_renderings
+add_executable(render_icons EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/render_icons.cpp)
+target_link_libraries(render_icons PRIVATE Qt6::Gui)
+add_custom_target(icon_renderings
+                  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:render_icons>
+                          ${CMAKE_CURRENT_LIST_DIR}/${SPAR_APP_ID}.svg ${CMAKE_CURRENT_LIST_DIR}/icons ${SPAR_ICON_SIZES}
+                  DEPENDS render_icons VERBATIM)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/${SPAR_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright DESTINATION ${package_docdir})
@@ -55,8 +67,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 # The libraries come from dpkg-shlibdeps, read off the binary. What it loads
 # by name at run time cannot be read off it: Qt's X11 platform plugin (only
-# recommended by libqt6gui6), Qt's SVG icon engine for the windows' icon,
-# and the metric-compatible Arial that the window's fixed layout was
+# recommended by libqt6gui6), Qt's SVG icon engine for the icon theme's
+# scalable icons, and the metric-compatible Arial that the window's fixed layout was
 # measured in.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, fonts-liberation2")

@@ -36,9 +36,9 @@ packages=(
   clang-14
   libclang-rt-14-dev
   # the distribution checks: licences and copyright of every file, the
-  # package's policy, its AppStream metadata (desktop-file-utils above); the
-  # windows' SVG icon; the manual pages read; the package installed on a clean
-  # Debian root
+  # package's policy, its AppStream metadata (desktop-file-utils above); Qt's
+  # SVG icon engine, for the icon and its renderings; the manual pages read;
+  # the package installed on a clean Debian root
   reuse
   lintian
   appstream
