@@ -116,7 +116,7 @@ def rendered_page(path):
     return text, warned.stderr.strip() + shown.stderr.strip(), warned.returncode or shown.returncode
 
 
-def check_pages(root, help_options):
+def check_pages(root, help_options, version):
     for page, headings in PAGES.items():
         path = os.path.join(root, page)
         if not os.path.isfile(path):
@@ -137,6 +137,9 @@ def check_pages(root, help_options):
         documented = re.findall(r"^ {7}(\d)\s", status_text, re.M)
         if documented != ["0", "1", "2", "3"]:
             fail(f"{page}: exit statuses {documented}, expected 0, 1, 2 and 3")
+        footer = text.rstrip().splitlines()[-1] if text.strip() else ""
+        if not footer.startswith(f"{PACKAGE} {version} "):
+            fail(f"{page}: the footer {footer.strip()!r} does not name version {version}")
         whatis = run(need("lexgrog"), path).stdout
         if f'"{PACKAGE} - ' not in whatis:
             fail(f"{page}: no whatis entry: {whatis.strip()}")
@@ -217,7 +220,7 @@ def main():
         subprocess.run([need("dpkg-deb"), "-x", deb, root], check=True, timeout=60)
         component = check_appstream(root, opts.app_id)
         help_options = program_options(root) if opts.help_lists_options == "yes" else []
-        check_pages(root, help_options)
+        check_pages(root, help_options, opts.version)
         check_versions(root, deb, component, opts.version)
     return 1 if failures else 0
 
