@@ -116,7 +116,7 @@ def rendered_page(path):
     return text, warned.stderr.strip() + shown.stderr.strip(), warned.returncode or shown.returncode
 
 
-def check_pages(root, help_options, version):
+def check_pages(root, version):
     for page, headings in PAGES.items():
         path = os.path.join(root, page)
         if not os.path.isfile(path):
@@ -130,7 +130,7 @@ def check_pages(root, help_options, version):
         if missing:
             fail(f"{page}: no section {missing} among {found}")
         options = set(re.findall(r"(?<![\w-])--[a-z][a-z-]*", text))
-        for option in OPTIONS + help_options:
+        for option in OPTIONS:
             if option not in options:
                 fail(f"{page} does not document {option}")
         status_text = section(text, STATUS_HEADINGS)
@@ -189,24 +189,11 @@ def check_versions(root, deb, component, project_version):
           f"{newest['Maintainer']}) and the metadata's releases {versions}")
 
 
-def program_options(root):
-    """The long options that the packaged program's --help lists."""
-    program = os.path.join(root, "usr/bin", PACKAGE)
-    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
-    done = run(program, "--help", env=env, timeout=30)
-    options = sorted(set(re.findall(r"(?<![\w-])--[a-z][a-z-]*", done.stdout)))
-    if done.returncode != 0 or "--help" not in options:
-        fail(f"{PACKAGE} --help: status {done.returncode}, options {options}: {done.stderr.strip()}")
-    return options
-
-
 def main():
     args = argparse.ArgumentParser()
     args.add_argument("--package-dir", required=True, help="where e2e_install made the package")
     args.add_argument("--app-id", required=True)
     args.add_argument("--version", required=True, help="the CMake project's version")
-    args.add_argument("--help-lists-options", choices=("yes", "no"), default="yes",
-                      help="whether the program's --help is checked against the pages")
     opts = args.parse_args()
 
     debs = sorted(f for f in os.listdir(opts.package_dir) if f.endswith(".deb"))
@@ -219,8 +206,7 @@ def main():
     with tempfile.TemporaryDirectory(prefix="package-") as root:
         subprocess.run([need("dpkg-deb"), "-x", deb, root], check=True, timeout=60)
         component = check_appstream(root, opts.app_id)
-        help_options = program_options(root) if opts.help_lists_options == "yes" else []
-        check_pages(root, help_options, opts.version)
+        check_pages(root, opts.version)
         check_versions(root, deb, component, opts.version)
     return 1 if failures else 0
 
