@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Google Benchmark benches of the OK command's stages and of the whole command,
 // at the default inputs and at ever larger overhangs. Ends with a Markdown table
 // of the medians, each as a ratio to painting an empty image of the graph

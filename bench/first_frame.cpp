@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // first_frame WIDTHxHEIGHT PROGRAM [ARGS...]
 //
 // Starts PROGRAM and prints, in milliseconds, the time from just before its

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A console reporter that, once every benchmark has run, also prints a Markdown
 // table of the medians, each with its ratio to the reference benchmark (painting

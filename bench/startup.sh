@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up under Xvfb: the time from start to the first painted frame of one
 # empty window of the main window's size and of the real program's main
 # window, alternating the two, after one untimed start of each (caches).

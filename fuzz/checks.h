@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What must hold for any input, whatever it is: shared by the libFuzzer targets
 // and by the regular suite's test of the inputs they once broke. Each check

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation, the drawing routine and the painter on any six doubles
 // (GP, pa, fc, pl, pl1, d: 48 bytes).
 #include "checks.h"

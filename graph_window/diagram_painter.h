@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Paints the retained drawing of the graph window onto any paint device, in
 // logical pixels; the device's pixel ratio makes it sharp on high-density

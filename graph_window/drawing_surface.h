@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing surface of the graph window: a user coordinate system with its
 // origin at the top-left corner, x to the right and y downward, spanning a user

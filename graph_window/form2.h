@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The graph window, "GRAPHIQUE": shows the diagram of the half-wing that the
 // drawing routine records into its drawing. The diagram is kept as an image at

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pointer readout of the graph window: the values of the diagram under the
 // pointer, shown as a tooltip and never drawn. The window knows pixels; the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The retained drawing of the graph window: every operation on the surface, in
 // order, with the user scale that was in force when it was drawn. Painting it

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TRACE: draws the shear-force and bending-moment diagrams of the half-wing of a
 // computed spar record onto a drawing surface, in this order: clear, user width

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The graph window's tooltip for one accepted calculation: the station x, the
 // shear T(x) and the moment M(x), read from the diagram's laws. T and M are

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Form1, the main window: six input fields, OK and QUITTER, and the results
 // frame, its fields and results built from the window's table

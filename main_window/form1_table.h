@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's table: a row per input field, top to bottom on screen, and
 // a row per result, S(0) to S(8). The window builds its fields and results

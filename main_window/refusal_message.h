@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The French message shown when a calculation cannot be carried out: what is
 // wrong, plainly, and the captions of the fields to correct.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One accepted calculation as plain text, for the clipboard and a build log: a
 // heading with the window's caption and the program's version, then one line

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the main window's controls are placed and dressed. The window was drawn
 // in twips: 15 twips make one logical pixel, rounded half up, so that every

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The menu entry, the icon, the AppStream metadata, the manual pages, the
 # package's copyright and changelog, and the Debian package (cpack -G DEB in
 # the build folder). The program itself is installed by app/.

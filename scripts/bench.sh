@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks in a Release build of their own and runs them:
 #   scripts/bench.sh [all|benchmarks|startup]    (all unless given)
 # The benchmarks end with the Markdown table of medians and ratios that the

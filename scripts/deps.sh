@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The one list of Debian packages this program needs to build, test and run.
 # Installs only those that are missing.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang under ASan and UBSan and runs each
 # for SECONDS (60 unless given) from its seeds, its past findings and the
 # corpus of earlier runs. A finding stops with the fuzzer's report and leaves

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fresh machine to running program or tested build:
 #   scripts/setup.sh run    install what is missing, build, start the program
 #   scripts/setup.sh test   install what is missing, build, run the whole test suite

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The laws by which the diagram of the half-wing is drawn from a computed spar
 // record: the stations, the vertical scale and the bending moment along each

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The front-wing spar of the Pou-du-Ciel: one continuous beam on four supports,
 // symmetric about the fuselage axis. From the fuselage axis outward, one half:

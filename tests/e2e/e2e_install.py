@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Installs the build into a scratch prefix, as a package would into /usr, and
 checks what a desktop finds there: the program, a valid menu entry that names
 it, named after the program's id, and the icon the entry names, under the

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program as its users meet it. Started from its installed menu entry on a
 real X server (Xvfb, the xcb platform) under a window manager (openbox), with a
 D-Bus session and the accessibility bus, it is driven as a screen reader and a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fuzzers' seeds and every input that ever broke something, one file each
 // under fuzz/seeds/<target> and fuzz/regressions/<target>, put through the same
 // checks as the fuzzers put them.

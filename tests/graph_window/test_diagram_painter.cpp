@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The painter against hand-built drawings: where each primitive lands, in which
 // colour and how wide, with its own user scale, at two device pixel ratios.
 #include "graph_window/diagram_painter.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graph window on the offscreen platform: its place and size, what it
 // shows after a change, a resize and a yield, and showing it again.
 // What the window shows is read back from its backing store, which holds only

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pointer readout against the drawing: the values read along the shear
 // segments and at the moment points are those drawn there, a pixel column reads
 // the abscissa the painter puts in it, and the graph window asks its readout

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing routine against the recorded drawing: what is drawn, in which
 // order, with which pen, scale and colour, and how oversized loops stay bounded.
 #include "graph_window/retained_drawing.h"

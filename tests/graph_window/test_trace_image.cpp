@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The diagram as the user sees it: the drawing routine's output painted at the
 // graph window's client size, checked at a few telling pixels.
 #include "graph_window/diagram_painter.h"

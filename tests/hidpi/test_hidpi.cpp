@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Both windows on a screen of twice the density (scale factor 2, offscreen):
 // the main window keeps its layout in logical pixels and shows every caption
 // whole; the diagram is painted at device resolution, its pens twice as wide in

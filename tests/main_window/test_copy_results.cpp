@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copying the last accepted calculation from the main window: the text, the
 // copy shortcut wherever the focus is, the results frame's menu, and when there
 // is nothing to copy.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on the offscreen platform: its layout, the load step, the OK
 // command with good and refused inputs, the keyboard and the screen reader.
 #include "graph_window/form2.h"

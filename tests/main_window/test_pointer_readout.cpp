@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graph window's pointer readout as the main window sets it: its texts
 // for the defaults under a point and a comma locale, and that it follows the
 // accepted calculations only.

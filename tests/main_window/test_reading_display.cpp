@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reading rule (field text to number) and the display rule (number to
 // result text), each under a point and a comma locale.
 #include "main_window/number_reading.h"

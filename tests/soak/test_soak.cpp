@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ten thousand OK commands in a row on the offscreen platform, with inputs
 // good and refused: each shows its results or its refusal as one alone would,
 // and the windows hold as many objects at the end as after the first of each

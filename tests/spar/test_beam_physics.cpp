@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation checked against the beam itself: the half-wing solved here by
 // the force method (equilibrium plus one compatibility condition), not by the
 // program's own steps. Moments are positive when sagging, reactions upward.

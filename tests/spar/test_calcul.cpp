@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spar calculation: the defaults variable by variable, the rounding, the
 // single-precision values reaching the results, and the refused inputs.
 #include "spar/spar.h"

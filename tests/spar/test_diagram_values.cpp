@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The diagram read at one abscissa: over an attachment the recorded moment and
 // both shears, along a stretch the moment's parabola and the shear's straight
 // segment falling by the load per metre, and nothing off the half-wing.

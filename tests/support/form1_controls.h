@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's controls as tests reach them: by object name, the way a
 // tool or a screen reader would, never by position in a child list. The names

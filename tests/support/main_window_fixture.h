@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window as its test suites open it: the platform's known lines kept
 // out of the log for the run, then a new window for each test, under the C

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the main window shows, written out once for its tests, apart from the
 // window's own table: a typo in either makes them disagree and fails a test.

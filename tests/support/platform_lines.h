@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The test log without the offscreen platform's known, harmless lines: the
 // platform warns of every capability it lacks (a size hint, a raise, a keyboard

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test log's filter: the offscreen platform's known, harmless lines stay
 // out of the log, every other message reaches it.
 #include "tests/support/platform_lines.h"
