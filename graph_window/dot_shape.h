@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The device-pixel shape of a dot, and the pixel it is anchored to. Lines that
 // run exactly along an axis are strips of the same width with a dot on each

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Dots, and lines exactly along an axis, as whole device pixels rather than
 // stroked: the same shape at every position, crisp, cheap, and the lines and

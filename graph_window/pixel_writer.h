@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whole device pixels in one colour: written straight into the image when the
 // painter paints on a 32-bit image with nothing in between (no clip, no

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the painter's primitives land in logical pixels, and which part of them
 // can show: pens, clipping of lines to what a pen can reach, the outline of a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one mapping between the drawing's user units and the window's pixels,
 // both ways. User coordinates start at the top-left corner, x to the right over

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graph window moved to a screen of another density (two offscreen
 // screens, of device pixel ratios 1 and 2): its image is painted anew at the
 // new ratio, not enlarged from the old one.

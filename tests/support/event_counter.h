@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Counts the events of one type that reach the object it is made for (paint
 // events of a widget, shows of a platform window), which owns it.
