@@ -6,6 +6,7 @@
 #include "graph_window/retained_drawing.h"
 #include "graph_window/trace.h"
 #include "main_window/number_reading.h"
+#include "main_window/reading_diagnosis.h"
 #include "main_window/refusal_message.h"
 
 #include <QImage>
@@ -123,6 +124,22 @@ std::string checkReading(std::string_view text)
     if (reading.tooLarge != expected.tooLarge || reading.value != expected.value)
         return "read as " + number(reading.value) + (reading.tooLarge ? " (too large)" : "") + ", the C library reads "
                + number(expected.value) + (expected.tooLarge ? " (too large)" : "");
+
+    // The diagnosis of the same text as a field holds it: the part it calls
+    // the number reads alike, and a field not marked holds only that number
+    // between blanks.
+    const QString field = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    const mainwin::ReadingDiagnosis d = mainwin::diagnoseReading(field);
+    const mainwin::NumberReading whole = mainwin::readNumber(field.toStdString());
+    const QString part = field.mid(d.numberStart, d.numberEnd - d.numberStart);
+    const mainwin::NumberReading ofPart = mainwin::readNumber(part.toStdString());
+    if (!same(d.value, whole.value) || d.tooLarge != whole.tooLarge || !same(ofPart.value, whole.value)
+        || ofPart.tooLarge != whole.tooLarge)
+        return "the diagnosis's number " + part.toStdString() + " reads otherwise than the field";
+    if (!d.marked() && !d.tooLarge && part != field.trimmed())
+        return "not marked, yet the number " + part.toStdString() + " is not the whole field";
+    if (d.marked() && !mainwin::readingCue(d).startsWith(QStringLiteral("Lu comme ")))
+        return "marked without a cue";
     return {};
 }
 
@@ -149,7 +166,12 @@ std::string checkCalculation(const spar::Inputs& in, QImage* image)
             return "zero inner span refused for pl1 = " + number(in.pl1);
         if (!sameRecord(r, before))
             return "refused, yet the record changed";
-        const mainwin::RefusalMessage message = mainwin::refusalMessage(refusal);
+        spar::SparRecord again = before;
+        const spar::Outcome outcome = spar::calculate(again, in);
+        if (outcome.refusal != refusal || !sameRecord(again, before))
+            return "calculate() refuses otherwise than CALCUL";
+        const mainwin::RefusalMessage message =
+            mainwin::refusalMessage(outcome, {in.GP, in.pl, in.pl1, in.d, in.fc, in.pa});
         if (message.cause.isEmpty() || message.fields.empty())
             return "refusal " + std::to_string(int(refusal)) + " without a cause or a field to correct";
         return {};

@@ -3,13 +3,16 @@
 #include "main_window/refusal_message.h"
 
 #include "main_window/form1_table.h"
+#include "main_window/refusal_fields.h"
 
 namespace mainwin {
 
 QString RefusalMessage::text() const
 {
     QString text = cause;
-    text += fields.size() == 1 ? QStringLiteral("\n\nCorrigez le champ :") : QStringLiteral("\n\nCorrigez les champs :");
+    // Several fields can bring a refusal about without all being wrong.
+    text += fields.size() == 1 ? QStringLiteral("\n\nCorrigez le champ :")
+                               : QStringLiteral("\n\nVérifiez les champs, dans cet ordre :");
     for (const Field f : fields)
         text += QStringLiteral("\n- ") + fieldCaption(f);
     return text;
@@ -43,6 +46,11 @@ RefusalMessage refusalMessage(spar::Refusal refusal)
         break;
     }
     return {};
+}
+
+RefusalMessage refusalMessage(const spar::Outcome& outcome, const std::array<double, kFieldCount>& readings)
+{
+    return {refusalMessage(outcome.refusal).cause, fieldsToName(outcome, readings)};
 }
 
 RefusalMessage unreadableNumberMessage(Field field)

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <array>
 #include <vector>
 
 namespace mainwin {
@@ -16,14 +17,18 @@ inline QString refusalTitle() { return QStringLiteral("Calcul impossible"); }
 
 struct RefusalMessage {
     QString cause;
-    std::vector<Field> fields;  // in screen order
+    std::vector<Field> fields;  // the likely cause first (refusal_fields.h)
 
-    // The cause, then one line per field to correct.
+    // The cause, then one line per field to correct (or, when there are
+    // several, to check in their order).
     QString text() const;
 };
 
 // For a refusal of the calculation (not Refusal::None).
 RefusalMessage refusalMessage(spar::Refusal refusal);
+// For a refusal of the calculation of `readings` (indexed by Field): its
+// cause, and every field that can bring it about, the likely cause first.
+RefusalMessage refusalMessage(const spar::Outcome& outcome, const std::array<double, kFieldCount>& readings);
 // For a field whose number is too large to be computed with.
 RefusalMessage unreadableNumberMessage(Field field);
 

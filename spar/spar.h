@@ -64,6 +64,35 @@ enum class Refusal {
     ForceOutOfRange,    // a load, force or moment (or the diagram height) would not be finite
 };
 
+// The quantity a refused calculation could not compute, or found zero where it
+// divides by it: where the calculation stopped. Quantity::None when it did not.
+enum class Quantity {
+    None,
+    Input,          // an input itself (NonFiniteInput)
+    pl1,            // the inner span, zero (ZeroInnerSpan)
+    pl2,            // step 2
+    ENV,            // step 3, or zero (ZeroHalfSpan)
+    span,           // step 4: single(ENV x 2)
+    pp,             // step 4
+    MA,             // step 5
+    centreTerm,     // step 6: single(pl2 x 3)
+    momentDivisor,  // step 6: pl1 x 2 + single(pl2 x 3), zero (ZeroMomentDivisor)
+    MB,             // step 6
+    TAe,            // step 7
+    TAi,            // step 8
+    TBe,            // step 9
+    TBi,            // step 10
+    RA,             // step 11
+    RB,             // step 12
+    diagramStation, // a station of the diagram drawn from the results
+    diagramValue,   // the diagram's scale, or a value it plots
+};
+
+struct Outcome {
+    Refusal refusal = Refusal::None;
+    Quantity quantity = Quantity::None;
+};
+
 // Rounds to one decimal, halves upward: the greatest whole number not above
 // (N + 0.05) x 10, divided by 10, in double. The sum is rounded to double first,
 // so 0.35 gives 0.3 (0.35 + 0.05 lies just below 0.4). Never returns -0.
@@ -79,5 +108,9 @@ double ARRONDI(double N);
 // Otherwise returns the first cause met, in the order of the steps, and leaves
 // `record` exactly as it was: no result of other inputs is half overwritten.
 Refusal CALCUL(SparRecord& record, const Inputs& in);
+
+// CALCUL, telling also which quantity a refusal arose at. The same record, the
+// same refusal.
+Outcome calculate(SparRecord& record, const Inputs& in);
 
 }  // namespace spar

@@ -8,6 +8,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 using spar::ARRONDI;
@@ -18,6 +19,7 @@ using spar::SparRecord;
 
 Q_DECLARE_METATYPE(spar::Refusal)
 Q_DECLARE_METATYPE(spar::Inputs)
+Q_DECLARE_METATYPE(spar::Quantity)
 
 namespace {
 
@@ -131,31 +133,50 @@ private Q_SLOTS:
 
     void refusals_data()
     {
+        using Q = spar::Quantity;
         const double inf = std::numeric_limits<double>::infinity();
         const double nan = std::numeric_limits<double>::quiet_NaN();
         QTest::addColumn<Inputs>("in");
         QTest::addColumn<Refusal>("expected");
-        QTest::newRow("all distances zero") << Inputs{300, 25, 6, 0, 0, 0} << Refusal::ZeroHalfSpan;
-        QTest::newRow("distances cancel") << Inputs{300, 25, 6, -0.75, 0.75, 0} << Refusal::ZeroHalfSpan;
-        QTest::newRow("inner span zero") << with(kDefaults, &Inputs::pl1, 0) << Refusal::ZeroInnerSpan;
-        QTest::newRow("moment divisor zero") << Inputs{300, 25, 6, 1.5, -1.5, 0.5} << Refusal::ZeroMomentDivisor;
-        QTest::newRow("infinite mass") << with(kDefaults, &Inputs::GP, inf) << Refusal::NonFiniteInput;
-        QTest::newRow("NaN load factor") << with(kDefaults, &Inputs::fc, nan) << Refusal::NonFiniteInput;
-        QTest::newRow("-inf distance") << with(kDefaults, &Inputs::d, -inf) << Refusal::NonFiniteInput;
-        QTest::newRow("pl2 beyond single") << with(kDefaults, &Inputs::d, 2e38) << Refusal::LengthOutOfRange;
-        QTest::newRow("ENV beyond single") << Inputs{300, 25, 6, 3.4e38, 3.4e38, 0.45} << Refusal::LengthOutOfRange;
-        QTest::newRow("2 x ENV beyond single") << with(kDefaults, &Inputs::pl, 3e38) << Refusal::LengthOutOfRange;
-        QTest::newRow("3 x pl2 beyond single") << with(kDefaults, &Inputs::d, 1.5e38) << Refusal::LengthOutOfRange;
-        QTest::newRow("load per metre overflows") << Inputs{1e308, -1e308, 6, 1.5, 0.75, 0.45} << Refusal::ForceOutOfRange;
-        QTest::newRow("moment overflows") << with(kDefaults, &Inputs::GP, 1e307) << Refusal::ForceOutOfRange;
-        QTest::newRow("RB beyond single") << with(kDefaults, &Inputs::GP, 1e40) << Refusal::ForceOutOfRange;
-        QTest::newRow("diagram height beyond single") << Inputs{8e38, 0, 1, 1, 1, 1e-10} << Refusal::ForceOutOfRange;
-        QTest::newRow("strut station beyond single") << Inputs{0, 0, 0, -1e39, 1e39, 0.45} << Refusal::LengthOutOfRange;
+        QTest::addColumn<spar::Quantity>("quantity");
+        QTest::newRow("all distances zero") << Inputs{300, 25, 6, 0, 0, 0} << Refusal::ZeroHalfSpan << Q::ENV;
+        QTest::newRow("distances cancel") << Inputs{300, 25, 6, -0.75, 0.75, 0} << Refusal::ZeroHalfSpan << Q::ENV;
+        QTest::newRow("inner span zero") << with(kDefaults, &Inputs::pl1, 0) << Refusal::ZeroInnerSpan << Q::pl1;
+        QTest::newRow("moment divisor zero")
+            << Inputs{300, 25, 6, 1.5, -1.5, 0.5} << Refusal::ZeroMomentDivisor << Q::momentDivisor;
+        QTest::newRow("infinite mass") << with(kDefaults, &Inputs::GP, inf) << Refusal::NonFiniteInput << Q::Input;
+        QTest::newRow("NaN load factor") << with(kDefaults, &Inputs::fc, nan) << Refusal::NonFiniteInput << Q::Input;
+        QTest::newRow("-inf distance") << with(kDefaults, &Inputs::d, -inf) << Refusal::NonFiniteInput << Q::Input;
+        QTest::newRow("pl2 beyond single") << with(kDefaults, &Inputs::d, 2e38) << Refusal::LengthOutOfRange << Q::pl2;
+        QTest::newRow("ENV beyond single")
+            << Inputs{300, 25, 6, 3.4e38, 3.4e38, 0.45} << Refusal::LengthOutOfRange << Q::ENV;
+        QTest::newRow("2 x ENV beyond single")
+            << with(kDefaults, &Inputs::pl, 3e38) << Refusal::LengthOutOfRange << Q::span;
+        QTest::newRow("3 x pl2 beyond single")
+            << with(kDefaults, &Inputs::d, 1.5e38) << Refusal::LengthOutOfRange << Q::centreTerm;
+        QTest::newRow("load per metre overflows")
+            << Inputs{1e308, -1e308, 6, 1.5, 0.75, 0.45} << Refusal::ForceOutOfRange << Q::pp;
+        QTest::newRow("moment at A overflows")
+            << Inputs{1e308, 0, 1, 1.5, 0.75, 0.45} << Refusal::ForceOutOfRange << Q::MA;
+        QTest::newRow("large mass, shear overflows")
+            << with(kDefaults, &Inputs::GP, 1e307) << Refusal::ForceOutOfRange << Q::TAi;
+        QTest::newRow("RB beyond single") << with(kDefaults, &Inputs::GP, 1e40) << Refusal::ForceOutOfRange << Q::RB;
+        QTest::newRow("tiny inner span")
+            << with(kDefaults, &Inputs::pl1, 1e-300) << Refusal::ForceOutOfRange << Q::RB;
+        QTest::newRow("huge load factor")
+            << with(kDefaults, &Inputs::fc, 1e300) << Refusal::ForceOutOfRange << Q::RB;
+        QTest::newRow("inboard shear at A overflows")
+            << with(kDefaults, &Inputs::pl1, 1e-307) << Refusal::ForceOutOfRange << Q::TAi;
+        QTest::newRow("diagram height beyond single")
+            << Inputs{8e38, 0, 1, 1, 1, 1e-10} << Refusal::ForceOutOfRange << Q::diagramValue;
+        QTest::newRow("strut station beyond single")
+            << Inputs{0, 0, 0, -1e39, 1e39, 0.45} << Refusal::LengthOutOfRange << Q::diagramStation;
     }
     void refusals()
     {
         QFETCH(Inputs, in);
         QFETCH(Refusal, expected);
+        QFETCH(spar::Quantity, quantity);
         SparRecord r;
         QCOMPARE(CALCUL(r, kDefaults), Refusal::None);
         const SparRecord before = r;
@@ -165,6 +186,32 @@ private Q_SLOTS:
         QCOMPARE(r.RB, before.RB);
         QCOMPARE(r.ENV, before.ENV);
         QCOMPARE(r.pp, before.pp);
+        // Where it arose, told by the same calculation.
+        const spar::Outcome outcome = spar::calculate(r, in);
+        QCOMPARE(outcome.refusal, expected);
+        QCOMPARE(outcome.quantity, quantity);
+        QCOMPARE(r.MA, before.MA);
+    }
+
+    // Telling where a refusal arose changes nothing of an accepted calculation.
+    void calculateGivesTheSameResults_data()
+    {
+        QTest::addColumn<Inputs>("in");
+        QTest::newRow("defaults") << kDefaults;
+        QTest::newRow("another aircraft") << Inputs{350, 30, 5.7, 1.2, 0.9, 0.5};
+        QTest::newRow("wing heavier") << Inputs{25, 300, 6, 1.5, 0.75, 0.45};
+        QTest::newRow("large load") << Inputs{4e38, 0, 1, 1, 1, 1e-10};
+    }
+    void calculateGivesTheSameResults()
+    {
+        QFETCH(Inputs, in);
+        SparRecord byCalcul;
+        SparRecord byCalculate;
+        QCOMPARE(CALCUL(byCalcul, in), Refusal::None);
+        const spar::Outcome outcome = spar::calculate(byCalculate, in);
+        QCOMPARE(outcome.refusal, Refusal::None);
+        QCOMPARE(outcome.quantity, spar::Quantity::None);
+        QCOMPARE(std::memcmp(&byCalcul, &byCalculate, sizeof(SparRecord)), 0);
     }
 
     void largeButRepresentableLoadIsComputed()
