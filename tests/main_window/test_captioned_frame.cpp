@@ -5,6 +5,7 @@
 // colour with a row placed 15 pixels down as the first row is: a few pixels
 // of its four sides, the break behind the caption, and the children's fonts.
 #include "main_window/captioned_frame.h"
+#include "tests/support/platform_lines.h"
 
 #include <QApplication>
 #include <QImage>
@@ -25,6 +26,7 @@ class TestCaptionedFrame : public QObject {
     QLabel* row = nullptr;
 
 private Q_SLOTS:
+    void initTestCase() { testsupport::dropKnownPlatformLines(); }
     void init()
     {
         window = new QWidget;

@@ -4,6 +4,7 @@
 // Enter and Return on a focused push button press it as Space does; with a
 // modifier, or on a button without the behaviour, they do not.
 #include "main_window/enter_presses.h"
+#include "tests/support/platform_lines.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -19,6 +20,7 @@ class TestEnterPresses : public QObject {
     QPushButton* plain = nullptr;
 
 private Q_SLOTS:
+    void initTestCase() { testsupport::dropKnownPlatformLines(); }
     void init()
     {
         window = new QWidget;

@@ -9,6 +9,7 @@
 // scale factor of 2).
 #include "main_window/result_fit.h"
 #include "main_window/result_format.h"
+#include "tests/support/platform_lines.h"
 #include "spar/spar.h"
 
 #include <QApplication>
@@ -69,6 +70,7 @@ class TestResultFit : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { testsupport::dropKnownPlatformLines(); }
     void cleanup() { QLocale::setDefault(QLocale::c()); }
 
     void growingTexts_data()

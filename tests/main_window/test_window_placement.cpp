@@ -6,6 +6,7 @@
 // offscreen screen (1600 x 1200 at a scale factor of 2: 800 x 600 logical,
 // with the platform's 2-pixel frames).
 #include "main_window/window_placement.h"
+#include "tests/support/platform_lines.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,6 +25,7 @@ class TestWindowPlacement : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { testsupport::dropKnownPlatformLines(); }
     void placement_data()
     {
         QTest::addColumn<QRect>("frame");
