@@ -5,7 +5,7 @@
 #include "graph_window/diagram_painter.h"
 #include "graph_window/user_mapping.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -39,10 +39,31 @@ void Form2::drawingChanged()
     render();
 }
 
-void Form2::showAgainIfClosed()
+void Form2::showAgainIfClosedOrMinimised()
 {
-    if (!isVisible())
+    if (!isVisible()) {
         show();
+        return;
+    }
+    if (!isMinimized())
+        return;
+    // Restoring asks the window manager to map the window again, and openbox,
+    // for one, gives the keyboard to a window it maps from its icon: it goes
+    // back to the window that had it.
+    QWidget* const active = QApplication::activeWindow();
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    if (active && active != this)
+        active->activateWindow();
+}
+
+void Form2::setStale(bool stale)
+{
+    if (stale == m_stale)
+        return;
+    m_stale = stale;
+    update();
+    if (QToolTip::isVisible())
+        QToolTip::hideText();
 }
 
 void Form2::setReadout(std::unique_ptr<const graph::Readout> readout)
@@ -60,7 +81,10 @@ QString Form2::readoutAt(QPoint pos) const
     const graph::UserMapping mapping(m_drawing.userWidth(), m_drawing.userHeight(), size());
     const double x = mapping.x().toUser(pos.x());
     const double tolerance = std::abs(mapping.x().toUser(graph::kAttachmentPixels));
-    return m_readout->textAt(x, tolerance);
+    const QString values = m_readout->textAt(x, tolerance);
+    if (!m_stale)
+        return values;
+    return values.isEmpty() ? staleReadout() : staleReadout() + QLatin1Char('\n') + values;
 }
 
 bool Form2::event(QEvent* event)
@@ -87,6 +111,11 @@ void Form2::paintEvent(QPaintEvent*)
     // Qt clips this painter to the region being repainted.
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), m_image);
+    if (m_stale) {
+        QColor veil = graph::backgroundColour();
+        veil.setAlphaF(0.6);
+        painter.fillRect(rect(), veil);
+    }
 }
 
 void Form2::resizeEvent(QResizeEvent*)

@@ -33,17 +33,29 @@ public:
 
     // The drawing routine has finished: the window shows the drawing as it is.
     void drawingChanged();
-    // If the window manager closed the window, shows it again. The window is
-    // always shown without being activated, so the keyboard focus stays where
-    // it is (with the main window); a click still activates it.
-    void showAgainIfClosed();
+    // If the window manager closed the window, shows it again; if it was
+    // minimised, restores it. The window is always shown without being
+    // activated, and a window manager that gives the keyboard to a window it
+    // restores has it given back, so the keyboard focus stays where it is
+    // (with the main window); a click still activates it.
+    void showAgainIfClosedOrMinimised();
+
+    // Whether the diagram shown is stale: the main window's fields no longer
+    // read as the numbers it was drawn from. A stale diagram is shown under a
+    // veil of the background colour at 60 % opacity, laid over the image at
+    // paint time (the recorded drawing and its image stay as they are), and
+    // the readout's first line says so.
+    void setStale(bool stale);
+    bool isStale() const { return m_stale; }
 
     // What the tooltip tells of the drawing shown; none (nullptr) while the
     // drawing shows no accepted calculation. A tooltip showing is taken down.
     void setReadout(std::unique_ptr<const graph::Readout> readout);
     // The tooltip text at a point of the window, in logical pixels; empty
-    // where there is nothing to tell.
+    // where there is nothing to tell. While the diagram is stale its first
+    // line is staleReadout().
     QString readoutAt(QPoint pos) const;
+    static QString staleReadout() { return QStringLiteral("Résultats périmés : appuyez sur OK"); }
 
 protected:
     bool event(QEvent* event) override;
@@ -63,4 +75,5 @@ private:
     QImage m_image;
     unsigned long long m_renderedRevision = 0;
     std::size_t m_renderedCount = 0;
+    bool m_stale = false;
 };

@@ -4,13 +4,18 @@
 
 #include "graph_window/form2.h"
 #include "graph_window/trace.h"
+#include "main_window/captioned_frame.h"
 #include "main_window/diagram_readout.h"
+#include "main_window/enter_presses.h"
+#include "main_window/field_cues.h"
 #include "main_window/form1_table.h"
 #include "main_window/number_reading.h"
+#include "main_window/reading_diagnosis.h"
 #include "main_window/refusal_message.h"
 #include "main_window/result_format.h"
 #include "main_window/results_text.h"
 #include "main_window/twips.h"
+#include "main_window/window_placement.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -60,6 +65,9 @@ void Form1::setUpWindow()
     // the window manager's frame comes outside it at the given position.
     setFixedSize(mainwin::px(10245), mainwin::px(3390));
     move(mainwin::px(645), mainwin::px(990));
+    // Each at its given place unless its frame would leave the screen there.
+    mainwin::keepReachable(this);
+    mainwin::keepReachable(m_graph);
 }
 
 void Form1::buildTitle()
@@ -88,7 +96,12 @@ void Form1::buildInputFields()
         // Read out without the caption's trailing " : ".
         edit->setAccessibleName(row.caption.toString());
         connect(edit, &QLineEdit::returnPressed, this, &Form1::ok);
-        connect(edit, &QLineEdit::textChanged, this, &Form1::updateCopy);
+        connect(edit, &QLineEdit::textChanged, this, &Form1::fieldsEdited);
+        // A mark tells how the last OK read the text: an edit makes it untrue.
+        connect(edit, &QLineEdit::textChanged, edit, [edit] {
+            if (mainwin::hasReadingMark(*edit))
+                mainwin::setReadingMark(edit, QString());
+        });
         edit->installEventFilter(this);
         m_E[std::size_t(row.field)] = edit;
     }
@@ -101,6 +114,7 @@ void Form1::buildButtons()
     place(m_quit, {3225, 2925, 990, 390});
     m_quit->setFont(mainwin::arial(9, true));
     connect(m_quit, &QPushButton::clicked, this, [] { QCoreApplication::quit(); });
+    mainwin::pressOnEnter(m_quit);
 
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     m_ok->setObjectName(QStringLiteral("OK"));
@@ -109,6 +123,7 @@ void Form1::buildButtons()
     // A push button is painted by the style in its Button colour, not filled.
     mainwin::setColour(m_ok, QPalette::Button, QColor(192, 255, 192));
     connect(m_ok, &QPushButton::clicked, this, &Form1::ok);
+    mainwin::pressOnEnter(m_ok);
 
     // The fields top to bottom on screen, then OK, then QUITTER.
     QWidget* previous = nullptr;
@@ -124,7 +139,8 @@ void Form1::buildButtons()
 
 QGroupBox* Form1::buildResults()
 {
-    auto* frame = new QGroupBox(QStringLiteral("RÉSULTATS :"), this);
+    // Its border runs behind its caption, above the first row.
+    auto* frame = new CaptionedFrame(QStringLiteral("RÉSULTATS :"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
     place(frame, {5475, 150, 4665, 3090});
     mainwin::setBackground(frame, QColor(mainwin::kFrameColour));
@@ -176,9 +192,9 @@ void Form1::load()
 
 void Form1::setResult(std::size_t index, const QString& text)
 {
-    const QStringView caption = kResultRows[index].caption;
-    m_S[index]->setText(text);
-    m_S[index]->setAccessibleName(text.isEmpty() ? caption.toString() : mainwin::captioned(caption, text));
+    m_resultTexts[index] = text;
+    // The window's font is the boxes' own, before any is made smaller.
+    mainwin::showResult(m_S[index], kResultRows[index].caption, text, font(), m_stale);
 }
 
 void Form1::ok()
@@ -214,9 +230,11 @@ void Form1::runOk()
     // Until this calculation is accepted, nothing of the last one is offered.
     m_accepted.reset();
     updateCopy();
+    updateStale();
     m_graph->setReadout(nullptr);
 
     const Readings read = readFields();
+    markFields();
     if (read.tooLarge) {
         refuse(mainwin::unreadableNumberMessage(*read.tooLarge));
         return;
@@ -225,9 +243,9 @@ void Form1::runOk()
 
     const spar::Inputs inputs{value[int(Field::GP)], value[int(Field::pa)], value[int(Field::fc)],
                               value[int(Field::pl)], value[int(Field::pl1)], value[int(Field::d)]};
-    const spar::Refusal refusal = spar::CALCUL(m_record, inputs);
-    if (refusal != spar::Refusal::None) {
-        refuse(mainwin::refusalMessage(refusal));
+    const spar::Outcome outcome = spar::calculate(m_record, inputs);
+    if (outcome.refusal != spar::Refusal::None) {
+        refuse(mainwin::refusalMessage(outcome, value));
         return;
     }
 
@@ -238,16 +256,25 @@ void Form1::runOk()
         setResult(i, texts[i]);
     }
 
-    m_graph->showAgainIfClosed();
+    m_graph->showAgainIfClosedOrMinimised();
     graph::TRACE(m_record, m_VMIN, m_graph->drawing());
     m_graph->drawingChanged();
     m_graph->setReadout(std::make_unique<mainwin::DiagramReadout>(m_record));
 
     m_accepted = Accepted{value, mainwin::resultsText(windowTitle(), value, texts)};
     updateCopy();
+    updateStale();
 }
 
-bool Form1::canCopy() const
+void Form1::markFields()
+{
+    for (const mainwin::InputRow& row : kInputRows) {
+        QLineEdit* const edit = m_E[std::size_t(row.field)];
+        mainwin::setReadingMark(edit, mainwin::readingCue(mainwin::diagnoseReading(edit->text())));
+    }
+}
+
+bool Form1::fieldsReadAsShownResults() const
 {
     if (!m_accepted)
         return false;
@@ -256,14 +283,32 @@ bool Form1::canCopy() const
     return !now.tooLarge && now.value == m_accepted->readings;
 }
 
+void Form1::fieldsEdited()
+{
+    updateCopy();
+    updateStale();
+}
+
+void Form1::updateStale()
+{
+    const bool stale = m_accepted && !fieldsReadAsShownResults();
+    if (stale == m_stale)
+        return;
+    m_stale = stale;
+    for (std::size_t i = 0; i < m_S.size(); ++i)
+        setResult(i, m_resultTexts[i]);
+    m_graph->setStale(stale);
+    Q_EMIT resultsStaleChanged(stale);
+}
+
 void Form1::updateCopy()
 {
-    m_copy->setEnabled(canCopy());
+    m_copy->setEnabled(fieldsReadAsShownResults());
 }
 
 void Form1::copyResults()
 {
-    if (canCopy())
+    if (fieldsReadAsShownResults())
         QGuiApplication::clipboard()->setText(m_accepted->text);
 }
 
@@ -293,9 +338,20 @@ void Form1::refuse(const mainwin::RefusalMessage& message)
         m_message = new QMessageBox(QMessageBox::Warning, mainwin::refusalTitle(), QString(), QMessageBox::Ok, this);
         m_message->setObjectName(QStringLiteral("refusalMessage"));
         m_message->setWindowModality(Qt::WindowModal);
+        connect(m_message, &QMessageBox::finished, this, &Form1::focusFirstNamedField);
     }
+    m_namedFirst = message.fields.empty() ? std::nullopt : std::optional(message.fields.front());
     m_message->setText(message.text());
     m_message->open();
+}
+
+void Form1::focusFirstNamedField()
+{
+    if (!m_namedFirst)
+        return;
+    QLineEdit* const edit = m_E[std::size_t(*m_namedFirst)];
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
 }
 
 void Form1::closeEvent(QCloseEvent* event)

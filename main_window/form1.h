@@ -6,7 +6,7 @@
 // (form1_table.h). How a press on OK (or Enter in a field) becomes a result:
 //
 //   the six field texts --readNumber (number_reading.h)--> six doubles
-//     --spar::CALCUL (spar/spar.h)--> the spar record
+//     --spar::calculate (spar/spar.h)--> the spar record
 //     --formatResult (result_format.h), one result row each--> S(0)..S(8)
 //     --graph::TRACE (graph_window/trace.h)--> the recorded drawing, which
 //       the graph window Form2 shows.
@@ -18,7 +18,17 @@
 // After an accepted calculation the graph window gets a readout of it (its
 // tooltip's values), and the calculation can be copied as text (Ctrl+C, or
 // "Copier les résultats" on the results frame) as long as the fields still
-// read as the numbers it used.
+// read as the numbers it used (fieldsReadAsShownResults()). While they do not,
+// the results are stale: shown in grey and named " (périmé)", the diagram
+// veiled.
+//
+// Nothing on screen misleads (field_cues.h): a result too long for its box is
+// shown in a smaller size or visibly shortened, its full text in its tooltip;
+// after each OK a field read otherwise than typed is marked amber with the
+// number read and why, until it is edited; a refusal names every field that
+// can bring it about, the likely cause first, and hands the focus to the
+// first when closed. Enter on a focused button presses it; both windows are
+// kept on the screen (window_placement.h).
 #include "main_window/form1_table.h"
 #include "spar/spar.h"
 
@@ -49,6 +59,16 @@ public:
 
     const spar::SparRecord& record() const { return m_record; }
     Form2& graphWindow() const { return *m_graph; }
+
+    // Results are shown and the fields still read as the numbers they were
+    // computed from: "1.5" for "1.50" still does. The rule by which they can
+    // be copied, and the opposite of their being stale.
+    bool fieldsReadAsShownResults() const;
+    // Results are shown that the fields no longer read as.
+    bool resultsStale() const { return m_stale; }
+
+Q_SIGNALS:
+    void resultsStaleChanged(bool stale);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -81,12 +101,16 @@ private:
     void refuse(const mainwin::RefusalMessage& message);
     void setResult(std::size_t index, const QString& text);
     Readings readFields() const;
-    bool canCopy() const;
+    void markFields();
+    void fieldsEdited();
+    void updateStale();
+    void focusFirstNamedField();
     void updateCopy();
     void copyResults();
 
     std::array<QLineEdit*, mainwin::kFieldCount> m_E{};  // indexed by Field
     std::array<QLabel*, mainwin::kResultCount> m_S{};
+    std::array<QString, mainwin::kResultCount> m_resultTexts;  // in full
     QPushButton* m_ok = nullptr;
     QPushButton* m_quit = nullptr;
     QAction* m_copy = nullptr;
@@ -96,6 +120,8 @@ private:
     spar::SparRecord m_record;
     double m_VMIN = 0;
     std::optional<Accepted> m_accepted;
+    bool m_stale = false;
+    std::optional<mainwin::Field> m_namedFirst;  // by the refusal shown
     bool m_running = false;
     bool m_okPending = false;
 };

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window/refusal_message.h"
 
-#include "main_window/form1_table.h"
 #include "main_window/refusal_fields.h"
 
 namespace mainwin {
@@ -18,39 +17,39 @@ QString RefusalMessage::text() const
     return text;
 }
 
-RefusalMessage refusalMessage(spar::Refusal refusal)
+namespace {
+
+// What is wrong, plainly; the fields come from where the refusal arose.
+QString cause(spar::Refusal refusal)
 {
     using spar::Refusal;
     switch (refusal) {
     case Refusal::ZeroHalfSpan:
-        return {QStringLiteral("La demi-envergure utile est nulle : la charge par mètre ne peut pas être calculée."),
-                {Field::pl, Field::pl1, Field::d}};
+        return QStringLiteral("La demi-envergure utile est nulle : la charge par mètre ne peut pas être calculée.");
     case Refusal::ZeroMomentDivisor:
-        return {QStringLiteral("Le moment sur l'attache de cabane ne peut pas être calculé : "
-                               "deux fois la distance hauban-cabane plus six fois la distance "
-                               "cabane-axe donne zéro."),
-                {Field::pl1, Field::d}};
+        return QStringLiteral("Le moment sur l'attache de cabane ne peut pas être calculé : "
+                              "deux fois la distance hauban-cabane plus six fois la distance "
+                              "cabane-axe donne zéro.");
     case Refusal::ZeroInnerSpan:
-        return {QStringLiteral("La distance entre attache de hauban et attache de cabane est nulle : "
-                               "l'effort tranchant ne peut pas être calculé."),
-                {Field::pl1}};
+        return QStringLiteral("La distance entre attache de hauban et attache de cabane est nulle : "
+                              "l'effort tranchant ne peut pas être calculé.");
     case Refusal::LengthOutOfRange:
-        return {QStringLiteral("Une longueur est trop grande pour être calculée."), {Field::pl, Field::pl1, Field::d}};
+        return QStringLiteral("Une longueur est trop grande pour être calculée.");
     case Refusal::ForceOutOfRange:
-        return {QStringLiteral("Les efforts ou les moments sont trop grands pour être calculés."),
-                {Field::GP, Field::pa, Field::fc}};
+        return QStringLiteral("Les efforts ou les moments sont trop grands pour être calculés.");
     case Refusal::NonFiniteInput:
-        return {QStringLiteral("Une valeur saisie n'est pas un nombre utilisable."),
-                {kFieldsOnScreen.begin(), kFieldsOnScreen.end()}};
+        return QStringLiteral("Une valeur saisie n'est pas un nombre utilisable.");
     case Refusal::None:
         break;
     }
     return {};
 }
 
+}  // namespace
+
 RefusalMessage refusalMessage(const spar::Outcome& outcome, const std::array<double, kFieldCount>& readings)
 {
-    return {refusalMessage(outcome.refusal).cause, fieldsToName(outcome, readings)};
+    return {cause(outcome.refusal), fieldsToName(outcome, readings)};
 }
 
 RefusalMessage unreadableNumberMessage(Field field)

@@ -24,9 +24,7 @@ struct RefusalMessage {
     QString text() const;
 };
 
-// For a refusal of the calculation (not Refusal::None).
-RefusalMessage refusalMessage(spar::Refusal refusal);
-// For a refusal of the calculation of `readings` (indexed by Field): its
+// For a refusal (not Refusal::None) of the calculation of `readings` (indexed by Field): its
 // cause, and every field that can bring it about, the likely cause first.
 RefusalMessage refusalMessage(const spar::Outcome& outcome, const std::array<double, kFieldCount>& readings);
 // For a field whose number is too large to be computed with.

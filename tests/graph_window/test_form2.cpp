@@ -168,40 +168,89 @@ private Q_SLOTS:
     }
 
     // Closed by the window manager, Qt makes a new platform window on the next
-    // show; hidden, it keeps the one it had. Either way it comes back once, in
-    // its place. (That it does not take the focus shows only under a window
-    // manager: the offscreen platform activates every window it shows. The
-    // end-to-end test checks it under one.)
-    void showAgainIfClosed_data()
+    // show; hidden, it keeps the one it had; minimised, it stays shown and is
+    // restored, and the window that had the keyboard gets it back. Either way
+    // it comes back once, in its place. (That a window shown again does not
+    // take the keyboard shows only under a window manager: the offscreen
+    // platform activates every window it shows. The end-to-end test checks it
+    // under one.)
+    void showAgainIfClosedOrMinimised_data()
     {
-        QTest::addColumn<bool>("closed");
-        QTest::newRow("closed by the window manager") << true;
-        QTest::newRow("hidden") << false;
+        QTest::addColumn<QString>("gone");
+        QTest::newRow("closed by the window manager") << QStringLiteral("closed");
+        QTest::newRow("hidden") << QStringLiteral("hidden");
+        QTest::newRow("minimised") << QStringLiteral("minimised");
     }
 
-    void showAgainIfClosed()
+    void showAgainIfClosedOrMinimised()
     {
-        QFETCH(bool, closed);
+        QFETCH(QString, gone);
 
         QWidget main;
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
         Form2 form(&main);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QRect frame = form.frameGeometry();
-        if (closed)
+        if (gone == QStringLiteral("closed"))
             QVERIFY(form.windowHandle()->close());  // as the close button of the frame does
-        else
+        else if (gone == QStringLiteral("hidden"))
             form.hide();
-        QVERIFY(!form.isVisible());
+        else
+            form.setWindowState(Qt::WindowMinimized);
+        QCOMPARE(form.isVisible(), gone == QStringLiteral("minimised"));
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
 
         const EventCounter shows(form.windowHandle(), QEvent::Show);
-        form.showAgainIfClosed();
+        form.showAgainIfClosedOrMinimised();
         QVERIFY(form.isVisible());
-        QCOMPARE(shows.count, 1);
+        QVERIFY(!form.isMinimized());
+        if (gone != QStringLiteral("minimised"))
+            QCOMPARE(shows.count, 1);
         QCOMPARE(form.frameGeometry(), frame);
+        if (gone == QStringLiteral("minimised"))
+            QTRY_VERIFY(main.isActiveWindow());
 
-        form.showAgainIfClosed();
-        QCOMPARE(shows.count, 1);
+        const int before = shows.count;
+        form.showAgainIfClosedOrMinimised();
+        QCOMPARE(shows.count, before);
+    }
+
+    // Stale, the diagram is veiled at paint time: every pixel is the drawn
+    // one mixed 40 to 60 with the background, the recorded drawing and the
+    // image are kept, and the readout's first line says so.
+    void staleVeil()
+    {
+        QWidget main;
+        Form2 form(&main);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        graph::RetainedDrawing& d = form.drawing();
+        d.line({7.5f, -1}, {7.5f, 16}, Colour::LightBlue);
+        form.drawingChanged();
+        QCoreApplication::processEvents();
+        QCOMPARE(columnsWith(shown(form), 200, kBlue), QList<int>{380});
+        const unsigned long long revision = d.revision();
+
+        const EventCounter paints(&form, QEvent::Paint);
+        form.setStale(true);
+        QVERIFY(form.isStale());
+        QTRY_COMPARE(paints.count, 1);
+        const QImage veiled = shown(form);
+        const QColor bg(kBackground);
+        const QRgb mixed = qRgb(qRound(0.6 * bg.red()), qRound(0.6 * bg.green()), qRound(0.6 * bg.blue() + 0.4 * 255));
+        const QRgb line = veiled.pixel(380, 200);
+        QVERIFY(std::abs(qRed(line) - qRed(mixed)) <= 2 && std::abs(qGreen(line) - qGreen(mixed)) <= 2
+                && std::abs(qBlue(line) - qBlue(mixed)) <= 2);
+        QCOMPARE(veiled.pixel(10, 10), kBackground);  // the background under its own colour
+        QCOMPARE(d.revision(), revision);
+        QCOMPARE(d.primitives().size(), std::size_t(1));
+
+        form.setStale(false);
+        QTRY_COMPARE(paints.count, 2);
+        QCOMPARE(columnsWith(shown(form), 200, kBlue), QList<int>{380});
     }
 };
 

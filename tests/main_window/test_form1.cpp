@@ -210,7 +210,7 @@ private Q_SLOTS:
         QTest::newRow("inner span empty") << Field::pl1 << QString() << QStringList{inner};
         QTest::newRow("half-span zero") << Field::pl << QStringLiteral("-1.199999988079071") << QStringList{overhang, inner, centre};
         QTest::newRow("moment divisor zero") << Field::pl1 << QStringLiteral("-1.3499999046325684") << QStringList{inner, centre};
-        QTest::newRow("length too large") << Field::d << QStringLiteral("2e38") << QStringList{overhang, inner, centre};
+        QTest::newRow("length too large") << Field::d << QStringLiteral("2e38") << QStringList{centre};
         QTest::newRow("load too large") << Field::GP << QStringLiteral("1e40") << QStringList{total, wing, factor};
     }
     void refused()

@@ -83,9 +83,10 @@ private Q_SLOTS:
         const QString first = graph.readoutAt(midSpan);
         QVERIFY(first.startsWith(QStringLiteral("x = 0.82 m\n")));
 
-        // Editing a field changes nothing until OK: the diagram still shows that one.
+        // Editing a field changes nothing until OK: the diagram still shows
+        // that one, and the readout says it is stale.
         field(*form, Field::GP)->setText(QStringLiteral("400"));
-        QCOMPARE(graph.readoutAt(midSpan), first);
+        QCOMPARE(graph.readoutAt(midSpan), QStringLiteral("Résultats périmés : appuyez sur OK\n") + first);
         clickOk(*form);
         const QString second = graph.readoutAt(midSpan);
         QVERIFY(second.startsWith(QStringLiteral("x = 0.82 m\n")));

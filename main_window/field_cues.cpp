@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "main_window/field_cues.h"
+
+#include "main_window/form1_table.h"
+#include "main_window/result_fit.h"
+#include "main_window/twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace mainwin {
+
+namespace {
+
+// The colour the field would have without a cue: its parent's.
+QColor inherited(const QWidget& field, QPalette::ColorRole role)
+{
+    return field.parentWidget() ? field.parentWidget()->palette().color(role) : QPalette().color(role);
+}
+
+}  // namespace
+
+void setReadingMark(QLineEdit* field, const QString& cue)
+{
+    setColour(field, QPalette::Base, cue.isEmpty() ? inherited(*field, QPalette::Base) : QColor(kMarkColour));
+    field->setToolTip(cue);
+    field->setAccessibleDescription(cue);
+}
+
+bool hasReadingMark(const QLineEdit& field) { return !field.accessibleDescription().isEmpty(); }
+
+void showResult(QLabel* field, QStringView caption, const QString& text, const QFont& boxFont, bool stale)
+{
+    const FittedText fitted = fitResult(text, boxFont, field->contentsRect().width());
+    field->setFont(fitted.font);
+    field->setText(fitted.text);
+    field->setToolTip(text);
+    setColour(field, QPalette::WindowText, stale ? QColor(kStaleTextColour) : inherited(*field, QPalette::WindowText));
+    if (text.isEmpty())
+        field->setAccessibleName(caption.toString());
+    else
+        field->setAccessibleName(captioned(caption, text) + (stale ? QStringLiteral(" (périmé)") : QString()));
+}
+
+}  // namespace mainwin
