@@ -5,6 +5,8 @@
 // windows at the graph window's and the main window's given places on a small
 // offscreen screen (1600 x 1200 at a scale factor of 2: 800 x 600 logical,
 // with the platform's 2-pixel frames).
+#include "graph_window/form2.h"
+#include "main_window/form1.h"
 #include "main_window/window_placement.h"
 #include "tests/support/platform_lines.h"
 
@@ -98,6 +100,22 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const int top = frame.height() > screen.height() ? 0 : screen.height() - frame.height();
         QTRY_COMPARE(window.windowHandle()->frameGeometry().topLeft(), QPoint(place.x(), top));
+    }
+
+    // The program's windows as they start: the main window fits and stays in
+    // its given place; the graph window's frame would pass the screen's bottom
+    // and right edges and stands against them instead.
+    void programWindows()
+    {
+        Form1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        Form2& graph = form.graphWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&graph));
+        QCOMPARE(form.windowHandle()->frameGeometry().topLeft(), QPoint(43, 66));
+        const QRect frame = graph.windowHandle()->frameGeometry();
+        QCOMPARE(frame.bottomRight(), QPoint(799, 599));
+        QCOMPARE(graph.size(), QSize(761, 401));
     }
 };
 
