@@ -10,6 +10,7 @@ the main window; the classic frame of the results; and, at a scale factor of
 2, the graph window moved onto the screen. A screenshot of each goes to the
 output folder (e2e-cues-*.png)."""
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -26,6 +27,9 @@ AMBER = (255, 200, 0)
 GREY = (128, 128, 128)
 BLUE = (0, 0, 255)
 OVERHANG, INNER_SPAN = 2, 3  # in e2e.FIELDS
+# At a scale factor of 2 this screen is 800 x 600 logical pixels: the graph
+# window's given place would put the lower part of its frame off it.
+SCREEN = (1600, 1200)
 
 
 def result_box(i):
@@ -41,6 +45,13 @@ def field_box(caption_index):
 def pixels(image, box):
     x, y, w, h = box
     return [image.pixel(i, j) for j in range(y, y + h) for i in range(x, x + w)]
+
+
+def frame_extents(session, window):
+    """Left, right, top and bottom of the window manager's frame, or None."""
+    text = session.run("xprop", "-id", window, "_NET_FRAME_EXTENTS", check=False).stdout
+    found = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)", text)
+    return tuple(int(v) for v in found.groups()) if found else None
 
 
 def near(a, b, tolerance=2):
@@ -248,8 +259,8 @@ def minimised_graph(p, out):
     p.session.run("xdotool", "key", "Return")  # OK still has the focus
     wait_for("the graph window back", lambda: p.session.windows(e2e.GRAPH_CAPTION))
     time.sleep(1)  # what the window manager does with the focus has settled
-    active = p.session.run("xdotool", "getactivewindow").stdout.strip()
-    if int(active) != int(p.main_window):
+    active = p.session.active()
+    if active != p.main_window:
         raise Failure(f"the focus went to window {active}, not to the main window {p.main_window}")
     if not p.focused(p.ok):
         raise Failure("OK lost the focus when the graph window came back")
@@ -288,13 +299,18 @@ def enter_on_quitter(p):
 
 
 def placement_at_scale_2(p, out):
-    screen_w, screen_h = e2e.SCREEN
+    screen_w, screen_h = SCREEN
     for caption, window, given in ((e2e.MAIN_CAPTION, p.main_window, e2e.MAIN_GEOMETRY),
                                    (e2e.GRAPH_CAPTION, p.graph_window, e2e.GRAPH_GEOMETRY)):
         got = []
 
         def settled():
-            (x, y, _, _), (fw, fh) = p.session.frame_geometry(window)
+            extents = frame_extents(p.session, window)
+            if not extents:
+                return False
+            left, right, top, bottom = extents
+            cx, cy, cw, ch = p.session.geometry(window)
+            x, y, fw, fh = cx - left, cy - top, cw + left + right, ch + top + bottom
             got[:] = [x, y, fw, fh]
             return 0 <= x and 0 <= y and x + fw <= screen_w and y + fh <= screen_h
 
@@ -319,9 +335,10 @@ def placement_at_scale_2(p, out):
 def drive(stage, out, processes):
     runtime = tempfile.mkdtemp(prefix="e2e-cues-runtime-")
     try:
-        session = e2e.start_services(processes, runtime)
+        session = e2e.start_services(processes, runtime, SCREEN)
         for tool in ("xdotool", "xwininfo", "xprop", "import", "convert"):
             e2e.need(tool)
+        e2e.start_window_manager(processes, session, runtime)
         p = Program(stage, out, session, processes, runtime, {}, "e2e-cues-program.log")
         long_result(p, out)
         comma(p, out)

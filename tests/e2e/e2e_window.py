@@ -245,14 +245,14 @@ class Image:
         return tuple(self.rgb[i:i + 3])
 
 
-def start_services(processes, runtime):
+def start_services(processes, runtime, screen=(1280, 1024)):
     env = {k: v for k, v in os.environ.items() if not k.startswith(("QT_", "DBUS_", "AT_SPI_"))}
     env.pop("DISPLAY", None)
     env["XDG_RUNTIME_DIR"] = runtime
 
     # Xvfb picks a free display itself and tells which.
     read_end, write_end = os.pipe()
-    processes.start([need("Xvfb"), "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+    processes.start([need("Xvfb"), "-displayfd", str(write_end), "-screen", "0", f"{screen[0]}x{screen[1]}x24",
                      "-nolisten", "tcp", "-noreset"], env, pass_fds=(write_end,))
     os.close(write_end)
     env["DISPLAY"] = ":" + read_line(read_end, "Xvfb")
