@@ -15,7 +15,9 @@ namespace {
 
 QString value(double v) { return formatResult(spar::ARRONDI(v), kDoubleDigits); }
 
-QString station(double x)
+}  // namespace
+
+QString stationText(double x)
 {
     double hundredths = std::round(x * 100) / 100;
     if (hundredths == 0)
@@ -23,14 +25,12 @@ QString station(double x)
     return QString::number(hundredths, 'f', 2).replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
 
-}  // namespace
-
 QString DiagramReadout::textAt(double x, double attachmentTolerance) const
 {
     const std::optional<spar::DiagramValues> at = spar::diagramValuesAt(m_record, x, attachmentTolerance);
     if (!at)
         return {};
-    const QString where = QStringLiteral("x = %1 m").arg(station(at->x));
+    const QString where = QStringLiteral("x = %1 m").arg(stationText(at->x));
     const QString moment = QStringLiteral("M = %1 mkg").arg(value(at->M));
     if (at->attachment == spar::Attachment::None)
         return QStringLiteral("%1\nT = %2 kg\n%3").arg(where, value(at->T), moment);

@@ -11,6 +11,10 @@
 
 namespace mainwin {
 
+// An abscissa in metres as the readout writes it, without the unit: two
+// decimals, the locale's separator, never "-0.00" ("1.20").
+QString stationText(double x);
+
 class DiagramReadout final : public graph::Readout {
 public:
     // `record` as the drawing routine left it, its stations written.

@@ -30,6 +30,9 @@ packages=(
   at-spi2-core
   python3
   python3-pyatspi
+  # the calculation sheet's tests: its text, pages and images (pdftotext,
+  # pdfinfo, pdfimages) and a page rendered to pixels (pdftoppm)
+  poppler-utils
   # the benchmarks and the start-up measurement (Xvfb above), the fuzzers (clang's
   # libFuzzer and sanitizer runtimes)
   libbenchmark-dev
