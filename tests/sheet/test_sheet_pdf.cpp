@@ -8,6 +8,7 @@
 #include "sheet/pdf_file.h"
 #include "sheet/sheet_painter.h"
 #include "tests/sheet/pdf_tools.h"
+#include "tests/support/platform_lines.h"
 
 #include <QDir>
 #include <QFile>
@@ -132,6 +133,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
+        testsupport::dropKnownPlatformLines();
         QVERIFY(m_dir.isValid());
         m_defaults = m_dir.filePath(QStringLiteral("defaults.pdf"));
         const Diagram diagram(kDefaults);
