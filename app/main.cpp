@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/command_line.h"
 #include "app/program_icon.h"
 #include "main_window/form1.h"
 
@@ -7,6 +8,9 @@
 
 int main(int argc, char* argv[])
 {
+    // --pdf, --texte, --help, --version (or a wrong argument): no window.
+    if (cli::wantsCommandLine(argc, argv))
+        return cli::runWithoutWindow(argc, argv);
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));  // the button and frame colours show in every theme
     QApplication::setDesktopFileName(QStringLiteral(POUDUCIEL_APP_ID));

@@ -9,11 +9,10 @@
 #include "main_window/enter_presses.h"
 #include "main_window/field_cues.h"
 #include "main_window/form1_table.h"
-#include "main_window/number_reading.h"
 #include "main_window/reading_diagnosis.h"
 #include "main_window/refusal_message.h"
-#include "main_window/result_format.h"
-#include "main_window/results_text.h"
+#include "main_window/sheet_actions.h"
+#include "main_window/sheet_content.h"
 #include "main_window/twips.h"
 #include "main_window/window_placement.h"
 
@@ -21,6 +20,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -31,7 +31,6 @@
 
 namespace {
 
-using mainwin::Field;
 using mainwin::kInputRows;
 using mainwin::kResultRows;
 using mainwin::place;
@@ -58,7 +57,7 @@ Form1::Form1(QWidget* parent)
 void Form1::setUpWindow()
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("POU-DU-CIEL - AILE AVANT - Quarvel"));
+    setWindowTitle(mainwin::kWindowCaption.toString());
     // Captions fit their boxes in this font at 96 dots per inch.
     setFont(mainwin::arial(8, false));
     // The controls stand at fixed places: the given size is the client area,
@@ -72,7 +71,7 @@ void Form1::setUpWindow()
 
 void Form1::buildTitle()
 {
-    auto* title = new QLabel(QStringLiteral("MONOBLOC SUR 4 APPUIS"), this);
+    auto* title = new QLabel(mainwin::kTitleText.toString(), this);
     title->setObjectName(QStringLiteral("Label1"));
     place(title, {150, 150, 5205, 330});
     mainwin::setBackground(title, QColor(255, 255, 0));
@@ -179,6 +178,13 @@ void Form1::buildActions(QGroupBox* resultsFrame)
     addAction(m_copy);
     resultsFrame->addAction(m_copy);
     resultsFrame->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    // The sheet, from either window: its shortcuts and its entries beside the copy.
+    m_sheet = new mainwin::SheetActions(this, [this] { return sheetToPrint(); });
+    for (QWidget* const target : {static_cast<QWidget*>(this), static_cast<QWidget*>(resultsFrame),
+                                  static_cast<QWidget*>(m_graph)})
+        target->addActions({m_sheet->printAction(), m_sheet->saveAction()});
+    m_graph->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void Form1::load()
@@ -211,18 +217,12 @@ void Form1::ok()
     m_running = false;
 }
 
-Form1::Readings Form1::readFields() const
+mainwin::FieldTexts Form1::fieldTexts() const
 {
-    Readings read;
-    for (const Field f : {Field::GP, Field::fc, Field::pa, Field::pl, Field::pl1, Field::d}) {
-        const mainwin::NumberReading reading = mainwin::readNumber(m_E[int(f)]->text().toStdString());
-        if (reading.tooLarge) {
-            read.tooLarge = f;
-            break;
-        }
-        read.value[int(f)] = reading.value;
-    }
-    return read;
+    mainwin::FieldTexts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = m_E[i]->text();
+    return texts;
 }
 
 void Form1::runOk()
@@ -233,35 +233,23 @@ void Form1::runOk()
     updateStale();
     m_graph->setReadout(nullptr);
 
-    const Readings read = readFields();
+    const mainwin::Calculation calculation = mainwin::calculate(fieldTexts());
     markFields();
-    if (read.tooLarge) {
-        refuse(mainwin::unreadableNumberMessage(*read.tooLarge));
+    if (calculation.refusal) {
+        refuse(*calculation.refusal);
         return;
     }
-    const std::array<double, mainwin::kFieldCount>& value = read.value;
-
-    const spar::Inputs inputs{value[int(Field::GP)], value[int(Field::pa)], value[int(Field::fc)],
-                              value[int(Field::pl)], value[int(Field::pl1)], value[int(Field::d)]};
-    const spar::Outcome outcome = spar::calculate(m_record, inputs);
-    if (outcome.refusal != spar::Refusal::None) {
-        refuse(mainwin::refusalMessage(outcome, value));
-        return;
-    }
-
-    std::array<QString, mainwin::kResultCount> texts;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        const mainwin::ResultRow& row = kResultRows[i];
-        texts[i] = mainwin::formatResult(row.value(m_record), row.digits);
-        setResult(i, texts[i]);
-    }
+    m_record = calculation.record;
+    for (std::size_t i = 0; i < calculation.results.size(); ++i)
+        setResult(i, calculation.results[i]);
 
     m_graph->showAgainIfClosedOrMinimised();
     graph::TRACE(m_record, m_VMIN, m_graph->drawing());
     m_graph->drawingChanged();
     m_graph->setReadout(std::make_unique<mainwin::DiagramReadout>(m_record));
 
-    m_accepted = Accepted{value, mainwin::resultsText(windowTitle(), value, texts)};
+    m_accepted = Accepted{calculation.readings.value, calculation.results, calculation.copyText,
+                          QDateTime::currentDateTime()};
     updateCopy();
     updateStale();
 }
@@ -279,7 +267,7 @@ bool Form1::fieldsReadAsShownResults() const
     if (!m_accepted)
         return false;
     // The numbers, not the texts: "1.5" for "1.50" is still what was computed.
-    const Readings now = readFields();
+    const mainwin::Readings now = mainwin::readFields(fieldTexts());
     return !now.tooLarge && now.value == m_accepted->readings;
 }
 
@@ -303,13 +291,25 @@ void Form1::updateStale()
 
 void Form1::updateCopy()
 {
-    m_copy->setEnabled(fieldsReadAsShownResults());
+    const bool offered = fieldsReadAsShownResults();
+    m_copy->setEnabled(offered);
+    m_sheet->setEnabled(offered);
 }
 
 void Form1::copyResults()
 {
     if (fieldsReadAsShownResults())
         QGuiApplication::clipboard()->setText(m_accepted->text);
+}
+
+std::optional<mainwin::SheetToPrint> Form1::sheetToPrint() const
+{
+    if (!fieldsReadAsShownResults())
+        return std::nullopt;
+    // The record as the drawing left it, its stations written.
+    return mainwin::SheetToPrint{
+        mainwin::sheetContent(m_accepted->readings, m_accepted->results, m_record, m_accepted->calculatedAt),
+        &m_graph->drawing(), m_accepted->calculatedAt.date()};
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event)

@@ -8,6 +8,8 @@
 //   the six field texts --readNumber (number_reading.h)--> six doubles
 //     --spar::calculate (spar/spar.h)--> the spar record
 //     --formatResult (result_format.h), one result row each--> S(0)..S(8)
+//     (these three steps: mainwin::calculate, calculation.h, which the
+//     command line computes with too)
 //     --graph::TRACE (graph_window/trace.h)--> the recorded drawing, which
 //       the graph window Form2 shows.
 //
@@ -17,8 +19,10 @@
 //
 // After an accepted calculation the graph window gets a readout of it (its
 // tooltip's values), and the calculation can be copied as text (Ctrl+C, or
-// "Copier les résultats" on the results frame) as long as the fields still
-// read as the numbers it used (fieldsReadAsShownResults()). While they do not,
+// "Copier les résultats" on the results frame), printed or saved as a PDF
+// calculation sheet (Ctrl+P, Ctrl+Shift+S, or the entries beside the copy and
+// on the graph window's context menu; sheet_actions.h) as long as the fields
+// still read as the numbers it used (fieldsReadAsShownResults()). While they do not,
 // the results are stale: shown in grey and named " (périmé)", the diagram
 // veiled.
 //
@@ -29,9 +33,11 @@
 // can bring it about, the likely cause first, and hands the focus to the
 // first when closed. Enter on a focused button presses it; both windows are
 // kept on the screen (window_placement.h).
+#include "main_window/calculation.h"
 #include "main_window/form1_table.h"
 #include "spar/spar.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QWidget>
 
@@ -49,6 +55,8 @@ class Form2;
 
 namespace mainwin {
 struct RefusalMessage;
+struct SheetToPrint;
+class SheetActions;
 }
 
 class Form1 : public QWidget {
@@ -75,16 +83,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The fields' numbers, indexed by Field, read in the calculation's order up
-    // to the first that is too large to compute with.
-    struct Readings {
-        std::array<double, mainwin::kFieldCount> value{};
-        std::optional<mainwin::Field> tooLarge;
-    };
-    // What the last accepted calculation read and what copying it gives.
+    // What the last accepted calculation read, showed and copies, and when.
     struct Accepted {
-        std::array<double, mainwin::kFieldCount> readings{};
+        mainwin::FieldNumbers readings{};
+        std::array<QString, mainwin::kResultCount> results;
         QString text;
+        QDateTime calculatedAt;
     };
 
     // The construction steps, in this order.
@@ -100,13 +104,14 @@ private:
     void runOk();
     void refuse(const mainwin::RefusalMessage& message);
     void setResult(std::size_t index, const QString& text);
-    Readings readFields() const;
+    mainwin::FieldTexts fieldTexts() const;
     void markFields();
     void fieldsEdited();
     void updateStale();
     void focusFirstNamedField();
     void updateCopy();
     void copyResults();
+    std::optional<mainwin::SheetToPrint> sheetToPrint() const;
 
     std::array<QLineEdit*, mainwin::kFieldCount> m_E{};  // indexed by Field
     std::array<QLabel*, mainwin::kResultCount> m_S{};
@@ -114,6 +119,7 @@ private:
     QPushButton* m_ok = nullptr;
     QPushButton* m_quit = nullptr;
     QAction* m_copy = nullptr;
+    mainwin::SheetActions* m_sheet = nullptr;
     QMessageBox* m_message = nullptr;  // until the first refusal
     Form2* const m_graph;  // a window of its own, owned by this one
 

@@ -21,6 +21,10 @@
 
 namespace mainwin {
 
+// The window's caption, and the title at its top: the beam it computes.
+inline constexpr QStringView kWindowCaption = u"POU-DU-CIEL - AILE AVANT - Quarvel";
+inline constexpr QStringView kTitleText = u"MONOBLOC SUR 4 APPUIS";
+
 struct InputRow {
     Field field;
     QStringView objectName;   // of the line edit: E(n), n the field's index

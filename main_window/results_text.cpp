@@ -7,6 +7,7 @@
 namespace mainwin {
 
 QString programVersion() { return QStringLiteral(POUDUCIEL_VERSION); }
+QString programName() { return QStringLiteral(POUDUCIEL_PROGRAM); }
 
 QString resultsText(const QString& windowTitle, const std::array<double, kFieldCount>& readings,
                     const std::array<QString, kResultCount>& results)

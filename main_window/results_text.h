@@ -13,8 +13,9 @@
 
 namespace mainwin {
 
-// The program's version, as the build states it.
+// The program's version, and its name (the command's), as the build states them.
 QString programVersion();
+QString programName();
 
 // `readings` are the numbers the calculation read, indexed by Field; each is
 // written by the results' display rule (15 significant digits, the locale's

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -33,6 +34,13 @@ struct Run {
     QString err;
 };
 
+// A session's run-time folder, as a terminal has one.
+const QTemporaryDir& runtimeFolder()
+{
+    static const QTemporaryDir folder;
+    return folder;
+}
+
 // Without a display, a platform or a locale of the caller's.
 QProcessEnvironment bareEnvironment(const QString& locale)
 {
@@ -40,6 +48,7 @@ QProcessEnvironment bareEnvironment(const QString& locale)
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "LANGUAGE", "LC_NUMERIC", "LC_TIME"})
         env.remove(QString::fromLatin1(name));
     env.insert(QStringLiteral("LC_ALL"), locale);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder().path());
     return env;
 }
 
@@ -101,9 +110,11 @@ QString defaultsText(const QString& point)
         "Effort Tranchant s/attache de cabane INT. (kg) : 137.5\n"
         "Réaction d'Appui s/attache de hauban (kg) : -1085\n"
         "Réaction d'Appui s/attache de cabane (kg) : 260\n");
+    // The numbers' separators, not the heading's version nor "EXT.".
     QStringList lines = text.split(QLatin1Char('\n'));
+    static const QRegularExpression decimals(QStringLiteral("(\\d)\\.(\\d)"));
     for (qsizetype i = 1; i < lines.size(); ++i)
-        lines[i].replace(QLatin1Char('.'), point);
+        lines[i].replace(decimals, QStringLiteral("\\1") + point + QStringLiteral("\\2"));
     return lines.join(QLatin1Char('\n')).arg(kVersion);
 }
 

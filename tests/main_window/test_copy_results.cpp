@@ -203,7 +203,9 @@ private Q_SLOTS:
         });
         QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5), result->mapToGlobal(QPoint(5, 5)));
         QCoreApplication::sendEvent(result, &request);
-        QCOMPARE(entries, QStringList{QStringLiteral("Copier les résultats")});
+        // The calculation sheet's entries follow the copy (test_sheet_actions).
+        QCOMPARE(entries, (QStringList{QStringLiteral("Copier les résultats"), QStringLiteral("Imprimer…"),
+                                       QStringLiteral("Enregistrer la fiche en PDF…")}));
         QCOMPARE(enabled, ok);
         QCOMPARE(clipboard(), ok ? defaultsText(QLatin1Char('.')) : kUntouched);
     }
