@@ -266,7 +266,9 @@ private Q_SLOTS:
         auto* destination = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
         QVERIFY(destination);
         destination->setText(path);
-        static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, as the Save button calls it
+        if (!printed)
+            QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+        dialog->accept();
         auto* message = form->findChild<QMessageBox*>(QStringLiteral("sheetFailedMessage"));
         QCOMPARE(message == nullptr, printed);
         if (!printed) {
