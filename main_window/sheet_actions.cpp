@@ -4,6 +4,7 @@
 
 #include "main_window/sheet_content.h"
 #include "sheet/pdf_file.h"
+#include "sheet/save_error.h"
 #include "sheet/sheet_painter.h"
 
 #include <QAction>
@@ -92,9 +93,15 @@ void SheetActions::printAccepted()
         return;
     m_printer->setDocName(sheet->content.title);
     m_printer->setCreator(sheet->content.programName + QLatin1Char(' ') + sheet->content.version);
-    if (!sheet::paintSheetPage(*m_printer, sheet->content, *sheet->drawing))
-        tell(QStringLiteral("Impression impossible"),
-             QStringLiteral("La fiche n'a pas pu être imprimée : l'imprimante n'a pas accepté le travail."));
+    if (sheet::paintSheetPage(*m_printer, sheet->content, *sheet->drawing))
+        return;
+    // "Print to file" writes the file itself: then it is the file that could not be opened.
+    const QString file = m_printer->outputFileName();
+    tell(QStringLiteral("Impression impossible"),
+         m_printer->outputFormat() == QPrinter::PdfFormat && !file.isEmpty()
+             ? sheet::saveFailureMessage(file, QFileDevice::OpenError)
+             : QStringLiteral("La fiche n'a pas pu être imprimée : l'imprimante « %1 » n'a pas accepté le travail.")
+                   .arg(m_printer->printerName()));
 }
 
 void SheetActions::save()

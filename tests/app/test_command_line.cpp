@@ -241,6 +241,26 @@ private Q_SLOTS:
             QCOMPARE(testpdf::info(dir.filePath(left.front()), QStringLiteral("Pages")), QStringLiteral("1"));
     }
 
+    // The sheet written from the command line follows the locale as the window does.
+    void sheetUnderACommaLocale()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("fiche.pdf"));
+        const Run r = run({"--pdf", path}, None, QStringLiteral("fr_FR.UTF-8"));
+        QCOMPARE(r.status, 0);
+        const std::optional<QString> text = testpdf::text(path);
+        QVERIFY(text);
+        const QStringList lines = testpdf::lines(*text);
+        for (const QString& line : {QStringLiteral("POU-DU-CIEL - AILE AVANT - Quarvel"),
+                                    QStringLiteral("Distance entre centre d'arrondi et attache de hauban 1,5 m"),
+                                    QStringLiteral("Demi-envergure utile 2,7 m"),
+                                    QStringLiteral("Moment Fléchissant sur attache de hauban -343,7 mkg"),
+                                    QStringLiteral("Attache de hauban : x = 1,20 m"),
+                                    QStringLiteral("version ") + kVersion})
+            QVERIFY2(std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.contains(line); }),
+                     qPrintable(line + QStringLiteral("\n--- not in ---\n") + *text));
+    }
+
     // A read-only file stays as it was.
     void readOnlyFileKept()
     {

@@ -273,6 +273,9 @@ private Q_SLOTS:
         QCOMPARE(message == nullptr, printed);
         if (!printed) {
             QCOMPARE(message->windowTitle(), QStringLiteral("Impression impossible"));
+            QCOMPARE(message->text(), QStringLiteral("La fiche n'a pas pu être enregistrée dans « %1 » : le dossier "
+                                                     "« %2 » n'existe pas.")
+                                          .arg(path, dir.filePath(QStringLiteral("absent"))));
             message->close();
             return;
         }
