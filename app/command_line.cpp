@@ -5,6 +5,7 @@
 #include "graph_window/retained_drawing.h"
 #include "graph_window/trace.h"
 #include "main_window/calculation.h"
+#include "main_window/reading_diagnosis.h"
 #include "main_window/results_text.h"
 #include "main_window/sheet_content.h"
 #include "sheet/pdf_file.h"
@@ -42,6 +43,13 @@ mainwin::FieldTexts fieldTexts(const QStringList& numbers)
 int calculate(const Request& request, QTextStream& out, QTextStream& err)
 {
     const mainwin::FieldTexts texts = fieldTexts(request.numbers);
+    // What the field's mark would tell, for each number given.
+    for (qsizetype i = 0; i < request.numbers.size(); ++i) {
+        const mainwin::Field field = mainwin::kFieldsOnScreen[std::size_t(i)];
+        const QString cue = mainwin::readingCue(mainwin::diagnoseReading(texts[std::size_t(field)]));
+        if (!cue.isEmpty())
+            err << mainwin::captioned(mainwin::inputRow(field).caption, cue) << '\n';
+    }
     const mainwin::Calculation calculation = mainwin::calculate(texts);
     if (calculation.refusal) {
         err << mainwin::refusalTitle() << " : " << calculation.refusal->text() << '\n';

@@ -149,17 +149,26 @@ private Q_SLOTS:
         QCOMPARE(r.out.count(QLatin1Char('\n')), 16);
     }
 
-    // A negative number is a number; "1,50" reads as 1, and standard error says so.
+    // A negative number is a number; "1,50" reads as 1, and standard error
+    // says so as the field's mark would.
     void numbersAsTheFieldsReadThem()
     {
         const Run negative = run({"--texte", "300", "25", "1.5", "0.75", "0.45", "-6"});
         QCOMPARE(negative.status, 0);
+        QCOMPARE(negative.err, QString());
         QVERIFY(negative.out.contains(QStringLiteral("Facteur de charge demandé à la rupture : -6\n")));
         QVERIFY(negative.out.contains(QStringLiteral("Moment Fléchissant sur attache de hauban (mkg) : 343.7\n")));
 
         const Run comma = run({"--texte", "300", "25", "1,50"});
         QCOMPARE(comma.status, 0);
         QVERIFY(comma.out.contains(QStringLiteral("Distance entre centre d'arrondi et attache de hauban (m) : 1\n")));
+        QCOMPARE(comma.err, QStringLiteral("Distance entre centre d'arrondi et attache de hauban (m) : Lu comme 1 : la "
+                                           "virgule arrête la lecture (le séparateur décimal est le point)\n"));
+
+        // Blanks around a number are no cue; an empty argument is.
+        const Run blanks = run({"--texte", " 300 ", ""});
+        QCOMPARE(blanks.status, 0);
+        QCOMPARE(blanks.err, QStringLiteral("Masse de l'aile faisant l'objet du calcul (kg) : Lu comme 0 : champ vide\n"));
     }
 
     void helpAndVersion()
