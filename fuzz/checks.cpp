@@ -96,17 +96,19 @@ std::string checkDrawing(const graph::RetainedDrawing& drawing)
                + std::to_string(graph::kMaxTracePrimitives);
     for (std::size_t i = 0; i < primitives.size(); ++i) {
         const graph::Primitive& p = primitives[i];
-        const std::string at = "primitive " + std::to_string(i) + " (kind " + std::to_string(int(p.kind)) + "): ";
+        // Told only when something is wrong: built for every primitive, the
+        // text cost more than the drawing it describes.
+        const auto at = [&] { return "primitive " + std::to_string(i) + " (kind " + std::to_string(int(p.kind)) + "): "; };
         if (!std::isfinite(p.userWidth) || !std::isfinite(p.userHeight))
-            return at + "user scale " + number(p.userWidth) + " x " + number(p.userHeight);
+            return at() + "user scale " + number(p.userWidth) + " x " + number(p.userHeight);
         if (!finite(p.a) || !finite(p.b) || !std::isfinite(p.radius) || !std::isfinite(p.from)
             || !std::isfinite(p.to))
-            return at + "a coordinate is not finite";
+            return at() + "a coordinate is not finite";
         if (p.dots.size() > std::size_t(graph::kPassLimit) + 1)
-            return at + std::to_string(p.dots.size()) + " dots";
+            return at() + std::to_string(p.dots.size()) + " dots";
         for (const graph::UserPoint& dot : p.dots)
             if (!finite(dot))
-                return at + "a dot is not finite";
+                return at() + "a dot is not finite";
     }
     return {};
 }

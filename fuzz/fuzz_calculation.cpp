@@ -12,7 +12,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static QImage image(761, 401, QImage::Format_RGB32);  // the graph window's client area
+    // A quarter of the graph window each way: painting the full window cost
+    // more than all the rest, and the painter has its own fuzzer.
+    static QImage image(190, 100, QImage::Format_RGB32);
     const std::string problem = fuzzcheck::checkCalculation(fuzzcheck::inputsFromBytes(data, size), &image);
     if (!problem.empty()) {
         std::fprintf(stderr, "calculation and drawing: %s\n", problem.c_str());

@@ -63,15 +63,23 @@ PixelWriter::PixelWriter(QPainter& painter, QSize logicalSize)
     : m_painter(painter)
     , m_pixelRatio(painter.device() ? painter.device()->devicePixelRatio() : 1.0)
 {
-    if (QImage* const image = directImageOf(painter, m_pixelRatio)) {
+    // Nothing is painted beyond the device pixels of the logical size,
+    // whatever the device holds there: a pen's reach beyond the window would
+    // show on a larger image (or a page), and a band covering the window
+    // would not cover it.
+    m_bounds = QRect(0, 0, static_cast<int>(std::ceil(logicalSize.width() * m_pixelRatio)),
+                     static_cast<int>(std::ceil(logicalSize.height() * m_pixelRatio)));
+    QImage* const image = directImageOf(painter, m_pixelRatio);
+    if (image) {
         // The painter has detached the image when it began: this is its buffer.
         m_bits = image->bits();
         m_stride = image->bytesPerLine();
-        m_bounds = image->rect();
-    } else {
-        m_bounds = QRect(0, 0, static_cast<int>(std::ceil(logicalSize.width() * m_pixelRatio)),
-                         static_cast<int>(std::ceil(logicalSize.height() * m_pixelRatio)));
     }
+    if (!image || !inside(image->rect(), m_bounds))
+        painter.setClipRect(QRectF(0, 0, m_bounds.width() / m_pixelRatio, m_bounds.height() / m_pixelRatio),
+                            Qt::IntersectClip);
+    if (image)
+        m_bounds = intersected(m_bounds, image->rect());
 }
 
 void PixelWriter::setColour(const QColor& colour)

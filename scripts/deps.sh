@@ -50,6 +50,8 @@ packages=(
   libqt6svg6
   man-db
   debootstrap
+  # the peak memory of the benchmark program (/usr/bin/time -v)
+  time
 )
 
 missing=()

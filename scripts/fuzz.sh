@@ -13,10 +13,10 @@ seconds=${1:-60}
 build=${SPAR_FUZZ_BUILD:-build/fuzz}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
   -DSPAR_SANITIZE=ON -DSPAR_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" --target fuzz_reading fuzz_calculation
+cmake --build "$build" --target fuzz_reading fuzz_calculation fuzz_painter
 
 mkdir -p "$build/findings"
-for target in reading calculation; do
+for target in reading calculation painter; do
   corpus=$build/corpus/$target
   mkdir -p "$corpus"
   inputs=("$corpus" "fuzz/seeds/$target")

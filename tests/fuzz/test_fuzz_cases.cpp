@@ -4,6 +4,7 @@
 // under fuzz/seeds/<target> and fuzz/regressions/<target>, put through the same
 // checks as the fuzzers put them.
 #include "fuzz/checks.h"
+#include "fuzz/painting_check.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,6 +55,17 @@ private Q_SLOTS:
         const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
         const std::string problem
             = fuzzcheck::checkCalculation(fuzzcheck::inputsFromBytes(data, std::size_t(bytes.size())), &image);
+        QVERIFY2(problem.empty(), problem.c_str());
+    }
+
+    void painter_data() { addFiles(QStringLiteral("painter")); }
+
+    void painter()
+    {
+        QFETCH(QByteArray, bytes);
+        QImage scratch;
+        const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+        const std::string problem = fuzzcheck::checkPainting(data, std::size_t(bytes.size()), scratch);
         QVERIFY2(problem.empty(), problem.c_str());
     }
 };
