@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Google Benchmark benches of the OK command's stages and of the whole command,
-// at the default inputs and at ever larger overhangs. Ends with a Markdown table
-// of the medians, each as a ratio to painting an empty image of the graph
-// window's client size in the same run (the floor of any painting).
+// at the default inputs, at ever larger overhangs and with four loops just under
+// the pass bound. Ends with Markdown tables of the medians, each as a ratio to
+// painting an empty image of the graph window's client size in the same run
+// (the floor of any painting): the stages of the diagram in a table of their
+// own, one row per input.
 //
 //   spar_bench --benchmark_repetitions=10
 #include "graph_window/diagram_painter.h"
@@ -27,28 +29,52 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <iterator>
+#include <utility>
 #include <string>
 #include <vector>
 
 namespace {
 
 const QSize kClientSize(761, 401);  // the graph window's client area
+const spar::Inputs kDefaults{300, 25, 6, 1.5, 0.75, 0.45};
 
 struct Case {
     std::string label;
-    const char* overhangText;  // typed into E(1)
-    double overhang;
+    std::array<const char*, 6> texts;  // typed into E(0) .. E(5): GP, pl, pl1, d, fc, pa
+    spar::Inputs inputs;
+    bool okCommand = false;  // also timed as the whole OK command
 };
 
-// The defaults' overhang is 1.5 m: that case is the defaults.
-const std::vector<Case> kCases = {
-    {"defaults (overhang 1.5 m)", "1.50", 1.5}, {"overhang 15 m", "15", 15},
-    {"overhang 150 m", "150", 150},             {"overhang 1500 m", "1500", 1500},
-    {"overhang 1.5e6 m", "1.5e6", 1.5e6},       {"overhang 1e15 m", "1e15", 1e15},
-};
+Case overhangCase(const char* text, double overhang, bool okCommand)
+{
+    const std::string label = overhang == 1.5 ? "defaults (overhang 1.5 m)" : std::string("overhang ") + text + " m";
+    return {label, {"300", text, "0.75", "0.45", "6", "25"}, {300, 25, 6, overhang, 0.75, 0.45}, okCommand};
+}
 
-spar::Inputs inputsWith(double overhang) { return {300, 25, 6, overhang, 0.75, 0.45}; }
+// A sweep of overhangs from the defaults' 1.5 m to 1e15 m, the other inputs
+// at their defaults (1990 m: the grid just under the 20,000-pass bound), and
+// four loops just under the bound at once. The OK command is timed at the
+// first table's overhangs and the two dense inputs.
+const std::vector<Case> kCases = [] {
+    const std::pair<const char*, double> sweep[] = {
+        {"1.50", 1.5}, {"3", 3},       {"5", 5},       {"10", 10},     {"15", 15},       {"30", 30},
+        {"50", 50},    {"100", 100},   {"150", 150},   {"300", 300},   {"500", 500},     {"1000", 1000},
+        {"1500", 1500}, {"1990", 1990}, {"3000", 3000}, {"5000", 5000}, {"1e4", 1e4},    {"1e5", 1e5},
+        {"1e6", 1e6},  {"1.5e6", 1.5e6}, {"1e8", 1e8}, {"1e10", 1e10}, {"1e12", 1e12},   {"1e15", 1e15},
+    };
+    const double timedAsCommand[] = {1.5, 15, 150, 1500, 1990, 1.5e6, 1e15};
+    std::vector<Case> cases;
+    for (const auto& [text, overhang] : sweep)
+        cases.push_back(overhangCase(text, overhang,
+                                     std::find(std::begin(timedAsCommand), std::end(timedAsCommand), overhang)
+                                         != std::end(timedAsCommand)));
+    cases.push_back({"pl = pl1 = d = 499 m, fc = 100", {"300", "499", "499", "499", "100", "25"},
+                     {300, 25, 100, 499, 499, 499}, true});
+    return cases;
+}();
 
 // A computed record with its stations and the drawing TRACE makes of it.
 struct Traced {
@@ -57,9 +83,9 @@ struct Traced {
     graph::RetainedDrawing drawing;
 };
 
-bool trace(double overhang, Traced& t, benchmark::State& state)
+bool trace(const spar::Inputs& inputs, Traced& t, benchmark::State& state)
 {
-    if (spar::CALCUL(t.record, inputsWith(overhang)) != spar::Refusal::None) {
+    if (spar::CALCUL(t.record, inputs) != spar::Refusal::None) {
         state.SkipWithError("refused");
         return false;
     }
@@ -91,9 +117,8 @@ void readingRule(benchmark::State& state)
 void calculation(benchmark::State& state)
 {
     spar::SparRecord record;
-    const spar::Inputs inputs = inputsWith(1.5);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(spar::CALCUL(record, inputs));
+        benchmark::DoNotOptimize(spar::CALCUL(record, kDefaults));
         benchmark::ClobberMemory();
     }
 }
@@ -101,7 +126,7 @@ void calculation(benchmark::State& state)
 void displayRule(benchmark::State& state)
 {
     spar::SparRecord r;
-    spar::CALCUL(r, inputsWith(1.5));
+    spar::CALCUL(r, kDefaults);
     using mainwin::formatResult;
     using mainwin::kDoubleDigits;
     using mainwin::kSingleDigits;
@@ -113,10 +138,10 @@ void displayRule(benchmark::State& state)
     }
 }
 
-void traceOnly(benchmark::State& state, double overhang)
+void traceOnly(benchmark::State& state, const spar::Inputs& inputs)
 {
     Traced t;
-    if (!trace(overhang, t, state))
+    if (!trace(inputs, t, state))
         return;
     for (auto _ : state) {
         graph::TRACE(t.record, t.VMIN, t.drawing);
@@ -131,10 +156,10 @@ enum class Pass { Paint, TraceAndPaint };
 
 // The drawing painted into an image of the client size, as the window paints
 // its backing image.
-void painting(benchmark::State& state, double overhang, Pass pass)
+void painting(benchmark::State& state, const spar::Inputs& inputs, Pass pass)
 {
     Traced t;
-    if (!trace(overhang, t, state))
+    if (!trace(inputs, t, state))
         return;
     QImage image = clientImage();
     for (auto _ : state) {
@@ -151,7 +176,7 @@ void painting(benchmark::State& state, double overhang, Pass pass)
 // results shown and the diagram painted on the offscreen platform. Between
 // iterations, untimed, the overhang field and the results are emptied so that
 // every command really changes them on screen.
-void okCommand(benchmark::State& state, const char* overhangText)
+void okCommand(benchmark::State& state, const std::array<const char*, 6>& typed)
 {
     Form1 form;
     form.show();
@@ -166,10 +191,9 @@ void okCommand(benchmark::State& state, const char* overhangText)
     for (int i = 0; i < 9; ++i)
         results[i] = form.findChild<QLabel*>(QStringLiteral("S(%1)").arg(i));
     QPushButton* const ok = form.findChild<QPushButton*>(QStringLiteral("OK"));
-    // By index of the E group: GP, pl, pl1, d, fc, pa.
-    const std::array<QString, 6> texts = {QStringLiteral("300"), QString::fromLatin1(overhangText),
-                                          QStringLiteral("0.75"), QStringLiteral("0.45"),
-                                          QStringLiteral("6"), QStringLiteral("25")};
+    std::array<QString, 6> texts;
+    for (int i = 0; i < 6; ++i)
+        texts[i] = QString::fromLatin1(typed[i]);
     auto* const graphPaints = new testsupport::EventCounter(&form.graphWindow(), QEvent::Paint);
     auto* const resultPaints = new testsupport::EventCounter(results[0], QEvent::Paint);
 
@@ -225,25 +249,29 @@ int main(int argc, char* argv[])
     add("reading rule, six fields", readingRule);
     add("CALCUL, defaults", calculation);
     add("display rule, nine results", displayRule);
-    const std::string traceAt15 = "TRACE, " + kCases[1].label;
+    const std::string traceAt15 = "TRACE, overhang 15 m";
+    std::vector<std::string> rows;
+    for (const Case& c : kCases)
+        rows.push_back(c.label);
     for (const Case& c : kCases) {
-        const double overhang = c.overhang;
-        add("TRACE, " + c.label, [=](benchmark::State& s) { traceOnly(s, overhang); },
-            c.overhang > 15 ? Target{Target::Kind::TimesOther, 2, traceAt15} : Target{});
+        const bool largerOverhang = c.inputs.pl > 15 && c.inputs.pl1 == kDefaults.pl1;
+        add("TRACE, " + c.label, [=](benchmark::State& s) { traceOnly(s, c.inputs); },
+            largerOverhang ? Target{Target::Kind::TimesOther, 2, traceAt15} : Target{});
     }
+    for (const Case& c : kCases)
+        add("paint, " + c.label, [=](benchmark::State& s) { painting(s, c.inputs, Pass::Paint); });
     for (const Case& c : kCases) {
-        const double overhang = c.overhang;
-        add("paint, " + c.label, [=](benchmark::State& s) { painting(s, overhang, Pass::Paint); });
+        const bool defaults = c.inputs.pl == 1.5;
+        add("TRACE + paint, " + c.label, [=](benchmark::State& s) { painting(s, c.inputs, Pass::TraceAndPaint); },
+            Target{Target::Kind::TimesReference, defaults ? 10.0 : 20.0, {}});
     }
+    table.setSweep("input", {"TRACE", "paint", "TRACE + paint"}, rows);
     for (const Case& c : kCases) {
-        const double overhang = c.overhang;
-        add("TRACE + paint, " + c.label, [=](benchmark::State& s) { painting(s, overhang, Pass::TraceAndPaint); },
-            Target{Target::Kind::TimesReference, c.overhang == 1.5 ? 10.0 : 20.0, {}});
-    }
-    for (const Case& c : kCases) {
-        const char* const text = c.overhangText;
-        add("OK command, " + c.label, [=](benchmark::State& s) { okCommand(s, text); },
-            Target{Target::Kind::Milliseconds, c.overhang == 1.5 ? 2.0 : 16.0, {}});
+        if (!c.okCommand)
+            continue;
+        const bool defaults = c.inputs.pl == 1.5;
+        add("OK command, " + c.label, [=](benchmark::State& s) { okCommand(s, c.texts); },
+            Target{Target::Kind::Milliseconds, defaults ? 2.0 : 16.0, {}});
     }
 
     benchmark::Initialize(&argc, argv);

@@ -32,11 +32,27 @@ public:
     // In the order given; benchmarks not named here still get a row, after them.
     void setTarget(const std::string& name, Target target);
 
+    // A second table, one row per case and one column per stage: the
+    // benchmark "<column>, <row>" in each cell, which the first table then
+    // leaves out.
+    void setSweep(std::string caseHeading, std::vector<std::string> columns, std::vector<std::string> rows);
+
     void ReportRuns(const std::vector<Run>& runs) override;
     void Finalize() override;
 
 private:
+    struct Cell {
+        std::string text;  // the median, its ratio and, when missed, the target
+        bool missed = false;
+    };
+    Cell cell(const std::string& name, double reference) const;
+    double median(const std::string& name) const;
+    std::string targetText(const Target& target) const;
+
     const std::string m_reference;
+    std::string m_caseHeading;
+    std::vector<std::string> m_columns;
+    std::vector<std::string> m_rows;
     std::vector<std::string> m_order;
     std::map<std::string, Target> m_targets;
     std::map<std::string, double> m_medianMs;
