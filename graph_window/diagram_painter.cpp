@@ -6,6 +6,7 @@
 #include "graph_window/pixel_shapes.h"
 #include "graph_window/pixel_writer.h"
 #include "graph_window/raster_geometry.h"
+#include "graph_window/runs.h"
 #include "graph_window/user_mapping.h"
 
 #include <QLineF>
@@ -95,6 +96,9 @@ public:
             case Primitive::Kind::DotRun:
                 addDots(p.dots.size(), [&](std::size_t k) { return p.dots[k]; }, p);
                 break;
+            case Primitive::Kind::LineRun:
+            case Primitive::Kind::MomentRun:
+                break;  // written out pass by pass before painting
             }
         }
         flush();
@@ -336,6 +340,13 @@ void paintPrimitives(QPainter& painter, std::span<const Primitive> primitives, Q
 {
     if (logicalSize.isEmpty())
         return;
+    std::vector<Primitive> expanded;
+    if (std::any_of(primitives.begin(), primitives.end(), [](const Primitive& p) {
+            return p.kind == Primitive::Kind::LineRun || p.kind == Primitive::Kind::MomentRun;
+        })) {
+        expanded = expandRuns(primitives);
+        primitives = expanded;
+    }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(Qt::NoBrush);

@@ -9,6 +9,10 @@
 //
 // Every operation is retained in order; the user width and height in force when
 // a primitive is drawn are the ones it is shown with, whatever is set later.
+#include "graph_window/loop_counter.h"
+#include "spar/diagram_law.h"
+#include "spar/spar.h"
+
 #include <span>
 
 namespace graph {
@@ -32,6 +36,36 @@ struct UserPoint {
 };
 
 enum class Orientation { Vertical, Horizontal };
+
+// A loop's family of full-length parallel lines, one line a pass: at pass k
+// with counter c_k, a vertical line at x = single(c_k + offset) from y = `from`
+// to y = `to`, or a horizontal one at y = single(c_k + offset) from x = `from`
+// to x = `to`. Pen: the width in force, or `thickPen` at every
+// `thickEvery`-th pass from the first (none when 0).
+struct LineRun {
+    Orientation orientation = Orientation::Vertical;
+    LoopRun loop;
+    double offset = 0;
+    float from = 0;
+    float to = 0;
+    int thickEvery = 0;
+    int thickPen = 0;
+};
+
+// A moment stretch's dots, one a counter value i: at x = single(start - i)
+// and y = single(Y0 - single(M(i))), M the stretch's moment law
+// (spar::momentOnStretch of `record`, whose stations are set). The values of
+// i: the loop's counter; or, when `samples` is nonzero (a loop too long to
+// draw pass by pass), that many evenly spaced values from 0 to the stretch's
+// length, both ends included, with the stretch's moment extreme among them
+// where it has one inside.
+struct MomentRun {
+    spar::SparRecord record;
+    spar::Stretch stretch = spar::Stretch::Centre;
+    double Y0 = 0;
+    LoopRun loop;
+    long samples = 0;
+};
 
 class DrawingSurface {
 public:
@@ -59,6 +93,10 @@ public:
     // beyond each end. A dot run: dots at the given sampled positions.
     virtual void band(Orientation orientation, float from, float to, Colour colour) = 0;
     virtual void dotRun(std::span<const UserPoint> points, Colour colour) = 0;
+    // A loop's lines or a stretch's moment dots, recorded as the law of their
+    // passes rather than pass by pass (see LineRun and MomentRun).
+    virtual void lineRun(const LineRun& run, Colour colour) = 0;
+    virtual void momentRun(const MomentRun& run, Colour colour) = 0;
 
     // Lets pending paint events run so that what is drawn so far becomes
     // visible; user input waits.

@@ -54,6 +54,16 @@ void RetainedDrawing::dotRun(std::span<const UserPoint> points, Colour colour)
     add(Primitive::Kind::DotRun, colour).dots.assign(points.begin(), points.end());
 }
 
+void RetainedDrawing::lineRun(const LineRun& run, Colour colour)
+{
+    add(Primitive::Kind::LineRun, colour).lineRun = run;
+}
+
+void RetainedDrawing::momentRun(const MomentRun& run, Colour colour)
+{
+    add(Primitive::Kind::MomentRun, colour).momentRun = run;
+}
+
 void RetainedDrawing::yield()
 {
     if (m_onYield)

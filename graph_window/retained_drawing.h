@@ -12,7 +12,7 @@
 namespace graph {
 
 struct Primitive {
-    enum class Kind { Line, Circle, Point, Band, DotRun };
+    enum class Kind { Line, Circle, Point, Band, DotRun, LineRun, MomentRun };
     Kind kind = Kind::Line;
     Colour colour = Colour::Foreground;
     int penWidth = 1;
@@ -25,6 +25,8 @@ struct Primitive {
     float from = 0;              // band
     float to = 0;                // band
     std::vector<UserPoint> dots;  // dot run
+    LineRun lineRun;             // line run
+    MomentRun momentRun;         // moment run
 };
 
 class RetainedDrawing final : public DrawingSurface {
@@ -40,6 +42,8 @@ public:
     void point(UserPoint at, Colour colour) override;
     void band(Orientation orientation, float from, float to, Colour colour) override;
     void dotRun(std::span<const UserPoint> points, Colour colour) override;
+    void lineRun(const LineRun& run, Colour colour) override;
+    void momentRun(const MomentRun& run, Colour colour) override;
     void yield() override;
 
     const std::vector<Primitive>& primitives() const { return m_primitives; }
