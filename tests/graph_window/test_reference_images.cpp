@@ -4,6 +4,7 @@
 // The painter against the images it painted when they were committed: every
 // case of tests/support/reference_drawings.h painted again, pixel for pixel.
 // A differing image is written beside the test, under reference_images_now/.
+#include "tests/support/platform_lines.h"
 #include "tests/support/reference_drawings.h"
 
 #include <QDir>
@@ -15,6 +16,8 @@ class TestReferenceImages : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { testsupport::dropKnownPlatformLines(); }
+
     void sameAsCommitted_data()
     {
         QTest::addColumn<testsupport::ReferenceCase>("reference");
