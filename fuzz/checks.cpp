@@ -3,7 +3,9 @@
 #include "checks.h"
 
 #include "graph_window/diagram_painter.h"
+#include "graph_window/loop_counter.h"
 #include "graph_window/retained_drawing.h"
+#include "graph_window/runs.h"
 #include "graph_window/trace.h"
 #include "main_window/number_reading.h"
 #include "main_window/reading_diagnosis.h"
@@ -88,16 +90,43 @@ bool sameRecord(const spar::SparRecord& a, const spar::SparRecord& b)
 
 bool finite(const graph::UserPoint& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
+// What the painter will take from a run, at its ends (and at its moment
+// extreme): a moment law is a parabola and a counter moves one way, so that
+// finite there, all of it is.
+std::string checkRun(const graph::Primitive& p, std::size_t& passes)
+{
+    if (p.kind == graph::Primitive::Kind::LineRun) {
+        const graph::LineRun& run = p.lineRun;
+        if (run.loop.passes < 1 || run.loop.passes > graph::kPassLimit)
+            return std::to_string(run.loop.passes) + " lines";
+        passes += std::size_t(run.loop.passes);
+        const graph::LoopCounter counter(run.loop);
+        if (!std::isfinite(run.from) || !std::isfinite(run.to)
+            || !std::isfinite(graph::linePosition(run, counter.at(0)))
+            || !std::isfinite(graph::linePosition(run, counter.at(run.loop.passes - 1))))
+            return "a line is not finite";
+    } else if (p.kind == graph::Primitive::Kind::MomentRun) {
+        const graph::MomentRun& run = p.momentRun;
+        if (run.samples > graph::kPassLimit || (run.samples == 0 && (run.loop.passes < 1 || run.loop.passes > graph::kPassLimit)))
+            return std::to_string(run.samples ? run.samples : run.loop.passes) + " moment points";
+        const graph::MomentDots dots(run);
+        passes += std::size_t(run.samples ? 1 : dots.count());
+        if (!finite(dots.at(0)) || !finite(dots.at(dots.count() - 1))
+            || (dots.extreme() && !finite(dots.dotAt(*dots.extreme()))))
+            return "a moment point is not finite";
+    }
+    return {};
+}
+
 std::string checkDrawing(const graph::RetainedDrawing& drawing)
 {
     const auto& primitives = drawing.primitives();
-    if (primitives.size() > graph::kMaxTracePrimitives)
+    if (primitives.size() > graph::kMaxTraceRecorded)
         return "drawing of " + std::to_string(primitives.size()) + " primitives, above the bound of "
-               + std::to_string(graph::kMaxTracePrimitives);
+               + std::to_string(graph::kMaxTraceRecorded);
+    std::size_t passes = 0;  // written out one by one
     for (std::size_t i = 0; i < primitives.size(); ++i) {
         const graph::Primitive& p = primitives[i];
-        // Told only when something is wrong: built for every primitive, the
-        // text cost more than the drawing it describes.
         const auto at = [&] { return "primitive " + std::to_string(i) + " (kind " + std::to_string(int(p.kind)) + "): "; };
         if (!std::isfinite(p.userWidth) || !std::isfinite(p.userHeight))
             return at() + "user scale " + number(p.userWidth) + " x " + number(p.userHeight);
@@ -109,7 +138,14 @@ std::string checkDrawing(const graph::RetainedDrawing& drawing)
         for (const graph::UserPoint& dot : p.dots)
             if (!finite(dot))
                 return at() + "a dot is not finite";
+        if (std::string problem = checkRun(p, passes); !problem.empty())
+            return at() + problem;
+        if (p.kind != graph::Primitive::Kind::LineRun && p.kind != graph::Primitive::Kind::MomentRun)
+            ++passes;
     }
+    if (passes > graph::kMaxTracePrimitives)
+        return "drawing of " + std::to_string(passes) + " primitives written out, above the bound of "
+               + std::to_string(graph::kMaxTracePrimitives);
     return {};
 }
 

@@ -4,8 +4,9 @@
 
 #include "spar/diagram_law.h"
 
+#include "graph_window/loop_counter.h"
+
 #include <cmath>
-#include <vector>
 
 namespace graph {
 
@@ -13,48 +14,23 @@ namespace {
 
 bool withinBound(double counter, double s, double b) { return s > 0 ? counter <= b : counter >= b; }
 
-// Runs body(counter, pass) for each pass of a loop already known to be short.
-template <typename Body>
-void runLoop(double a, double s, long passes, Body body)
-{
-    double counter = a;
-    for (long pass = 0; pass < passes; ++pass, counter += s)
-        body(counter, pass);
-}
-
 UserPoint at(double x, double y) { return {float(x), float(y)}; }
 
 // The moment points of one stretch: its counter runs from 0 by 0.025 to the
-// stretch's length, each moment held in single precision, at x = start - i.
+// stretch's length, each moment held in single precision, at x = start - i;
+// beyond the pass limit, kPassLimit evenly spaced values and the extreme.
 void momentPoints(const spar::SparRecord& r, spar::Stretch stretch, double Y0, Colour colour,
                   DrawingSurface& surface)
 {
-    const double length = spar::stretchLength(r, stretch);
-    const double start = spar::stretchStart(r, stretch);
-    const auto dot = [&](double i) {
-        const float M = float(spar::momentOnStretch(r, stretch, i));
-        return at(start - i, Y0 - M);
-    };
-
-    const long passes = loopPasses(0, 0.025, length);
-    if (passes <= kPassLimit) {
-        runLoop(0, 0.025, passes, [&](double i, long) { surface.point(dot(i), colour); });
+    const long passes = loopPasses(0, 0.025, spar::stretchLength(r, stretch));
+    if (passes == 0)
         return;
-    }
-
-    std::vector<UserPoint> dots;
-    dots.reserve(kPassLimit + 1);
-    const auto extreme = spar::momentExtremeOnStretch(r, stretch);
-    bool extremePlaced = !extreme;
-    for (long k = 0; k < kPassLimit; ++k) {
-        const double i = length * (double(k) / double(kPassLimit - 1));
-        if (!extremePlaced && *extreme <= i) {
-            dots.push_back(dot(*extreme));
-            extremePlaced = true;
-        }
-        dots.push_back(dot(i));
-    }
-    surface.dotRun(dots, colour);
+    MomentRun run{r, stretch, Y0, {}, 0};
+    if (passes <= kPassLimit)
+        run.loop = {0, 0.025, passes};
+    else
+        run.samples = kPassLimit;
+    surface.momentRun(run, colour);
 }
 
 }  // namespace
@@ -63,14 +39,10 @@ long loopPasses(double a, double s, double b)
 {
     if (!withinBound(a, s, b))
         return 0;
-    // Far beyond the limit, don't walk: the counter may not even grow.
+    // Far beyond the limit, don't count: the counter may not even grow.
     if (!((b - a) / s <= 2.0 * kPassLimit))
         return kPassLimit + 1;
-    long passes = 0;
-    for (double counter = a; withinBound(counter, s, b); counter += s)
-        if (++passes > kPassLimit)
-            break;
-    return passes;
+    return LoopCounter(a, s, b, kPassLimit + 1).passes();
 }
 
 void TRACE(spar::SparRecord& r, double& VMIN, DrawingSurface& surface)
@@ -81,13 +53,13 @@ void TRACE(spar::SparRecord& r, double& VMIN, DrawingSurface& surface)
     surface.setUserWidth(r.ENV);                                         // 2
 
     const long gridPasses = loopPasses(0, 0.1, r.ENV);                   // 3
+    surface.setPenWidth(1);
     if (gridPasses <= kPassLimit) {
-        runLoop(0, 0.1, gridPasses, [&](double x, long pass) {
-            surface.setPenWidth(pass % 10 == 0 ? 2 : 1);
-            surface.line(at(x, 0), at(x, surface.userHeight()), Colour::Black);
-        });
+        // Pen 2 for the first line and every tenth after it.
+        if (gridPasses > 0)
+            surface.lineRun({Orientation::Vertical, {0, 0.1, gridPasses}, 0, 0, surface.userHeight(), 10, 2},
+                            Colour::Black);
     } else {
-        surface.setPenWidth(1);
         surface.band(Orientation::Vertical, 0, r.ENV, Colour::Black);
     }
 
@@ -114,10 +86,10 @@ void TRACE(spar::SparRecord& r, double& VMIN, DrawingSurface& surface)
     surface.setPenWidth(1);                                              // 8
     const auto greyLines = [&](double a, double s, double b, double offset) {
         const long passes = loopPasses(a, s, b);
+        if (passes == 0)
+            return;
         if (passes <= kPassLimit)
-            runLoop(a, s, passes, [&](double y, long) {
-                surface.line(at(0, y + offset), at(r.ENV, y + offset), Colour::LightGrey);
-            });
+            surface.lineRun({Orientation::Horizontal, {a, s, passes}, offset, 0, r.ENV, 0, 0}, Colour::LightGrey);
         else
             surface.band(Orientation::Horizontal, float(a + offset), float(b + offset), Colour::LightGrey);
     };

@@ -9,11 +9,14 @@
 //
 // Loops run "from a by s to b": the counter starts at a, adds s in double after
 // each pass and runs while it does not pass b, so it drifts as double sums do.
-// A loop of at most kPassLimit passes runs pass by pass exactly so. A longer one
-// (a mistyped overhang, a counter that no longer grows) would freeze or hang the
-// window; it is drawn as one dense primitive instead: a band for a family of
-// lines, a dot run of kPassLimit evenly spaced counter values (both ends and any
-// moment extreme included) for a family of moment points.
+// A loop of at most kPassLimit passes is recorded as one run: its counter's
+// start, step and number of passes, and how each pass's line or dot follows
+// from the counter, so that every pass is exactly as the loop makes it (see
+// runs.h, which also writes them out one by one). A longer one (a mistyped
+// overhang, a counter that no longer grows) would freeze or hang the window;
+// it is drawn as one dense primitive instead: a band for a family of lines,
+// for a family of moment points a moment run of kPassLimit evenly spaced
+// counter values (both ends and any moment extreme included).
 //
 // Writes AF, AC, AH and CS into `record` and the lowest value into VMIN. The
 // record must come from a successful CALCUL, so that every coordinate is finite.
@@ -26,8 +29,12 @@ namespace graph {
 
 inline constexpr long kPassLimit = 20'000;
 
-// Most primitives (lines, circles, points, bands, dot runs) one TRACE records:
-// two line loops of grey lines, the grid, three moment loops and a few singles.
+// Most primitives one TRACE records: the grid, four stations, two families of
+// grey lines, the baseline, three shear segments, two circles and three
+// stretches of moment points.
+inline constexpr std::size_t kMaxTraceRecorded = 16;
+// Most primitives of that recording written out pass by pass: two line loops
+// of grey lines, the grid, three moment loops and the singles.
 inline constexpr std::size_t kMaxTracePrimitives = 6 * kPassLimit + 16;
 
 void TRACE(spar::SparRecord& record, double& VMIN, DrawingSurface& surface);

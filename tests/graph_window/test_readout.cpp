@@ -8,6 +8,7 @@
 #include "graph_window/form2.h"
 #include "graph_window/readout.h"
 #include "graph_window/retained_drawing.h"
+#include "graph_window/runs.h"
 #include "graph_window/trace.h"
 #include "graph_window/user_mapping.h"
 #include "spar/diagram_law.h"
@@ -74,7 +75,7 @@ private Q_SLOTS:
 
         int segments = 0;
         int points = 0;
-        for (const Primitive& p : drawing.primitives()) {
+        for (const Primitive& p : graph::expandRuns(drawing.primitives())) {
             if (p.kind == Kind::Line && p.colour == Colour::Black && p.a.x != p.b.x) {
                 ++segments;
                 for (const double f : {0.1, 0.3, 0.5, 0.7, 0.9}) {

@@ -5,6 +5,7 @@
 #include "graph_window/retained_drawing.h"
 #include "graph_window/trace.h"
 #include "spar/diagram_law.h"
+#include "tests/support/pass_by_pass.h"
 
 #include <QTest>
 
@@ -30,8 +31,9 @@ constexpr float kY0 = 689.37f;
 struct Traced {
     spar::SparRecord record;
     double VMIN = 0;
-    RetainedDrawing drawing;
-    std::size_t drawnBeforeYield = 0;
+    RetainedDrawing recorded;  // as TRACE records it, each loop one run
+    RetainedDrawing drawing;   // the same written out pass by pass
+    std::size_t drawnBeforeYield = 0;  // pass-by-pass primitives
     int yields = 0;
 };
 
@@ -39,11 +41,14 @@ struct Traced {
 void trace(Traced& t, const spar::Inputs& in)
 {
     QCOMPARE(spar::CALCUL(t.record, in), spar::Refusal::None);
-    t.drawing.setYieldHandler([&t] {
+    std::size_t recordedBeforeYield = 0;
+    t.recorded.setYieldHandler([&] {
         ++t.yields;
-        t.drawnBeforeYield = t.drawing.primitives().size();
+        recordedBeforeYield = t.recorded.primitives().size();
     });
-    graph::TRACE(t.record, t.VMIN, t.drawing);
+    graph::TRACE(t.record, t.VMIN, t.recorded);
+    t.drawing = testsupport::passByPass(t.recorded);
+    t.drawnBeforeYield = graph::expandRuns(std::span(t.recorded.primitives()).first(recordedBeforeYield)).size();
 }
 
 // The primitives of one kind and colour, in the order drawn, among those

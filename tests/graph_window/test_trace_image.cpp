@@ -6,6 +6,7 @@
 #include "graph_window/retained_drawing.h"
 #include "graph_window/trace.h"
 #include "spar/diagram_law.h"
+#include "tests/support/pass_by_pass.h"
 #include "tests/support/platform_lines.h"
 
 #include <QImage>
@@ -105,24 +106,21 @@ private Q_SLOTS:
         graph::RetainedDrawing full;
         const spar::SparRecord& r = dense.record;
         const double Y0 = spar::verticalScale(r.TAi, dense.VMIN).Y0;
-        for (const graph::Primitive& p : dense.drawing.primitives()) {
+        const std::vector<graph::Primitive> passes = graph::expandRuns(dense.drawing.primitives());
+        for (const graph::Primitive& p : passes) {
+            if (p.kind != graph::Primitive::Kind::DotRun) {
+                testsupport::drawPrimitive(full, p);
+                continue;
+            }
             full.setUserWidth(p.userWidth);
             full.setUserHeight(p.userHeight);
             full.setPenWidth(p.penWidth);
-            switch (p.kind) {
-            case graph::Primitive::Kind::Line: full.line(p.a, p.b, p.colour); break;
-            case graph::Primitive::Kind::Circle: full.circle(p.a, p.radius, p.colour); break;
-            case graph::Primitive::Kind::Point: full.point(p.a, p.colour); break;
-            case graph::Primitive::Kind::Band: full.band(p.orientation, p.from, p.to, p.colour); break;
-            case graph::Primitive::Kind::DotRun:
-                for (double i = 0; i <= r.pl; i += 0.025) {
-                    const float M = float(spar::momentOnStretch(r, spar::Stretch::Overhang, i));
-                    full.point({float(r.CS - i), float(Y0 - M)}, p.colour);
-                }
-                break;
+            for (double i = 0; i <= r.pl; i += 0.025) {
+                const float M = float(spar::momentOnStretch(r, spar::Stretch::Overhang, i));
+                full.point({float(r.CS - i), float(Y0 - M)}, p.colour);
             }
         }
-        QVERIFY(full.primitives().size() > dense.drawing.primitives().size() + 4000);
+        QVERIFY(full.primitives().size() > passes.size() + 4000);
         for (const QSize size : {kClient, QSize(1920, 1080), QSize(200, 120)}) {
             const QImage a = dense.image(size), b = full.primitives().empty() ? QImage() : [&] {
                 QImage image(size, QImage::Format_RGB32);
