@@ -89,6 +89,18 @@ void LoopCounter::count(double start, double step, const double* bound, long cap
     }
 }
 
+double LoopCounter::at(long pass, std::size_t& stretch) const
+{
+    if (stretch >= m_stretches.size())
+        stretch = 0;
+    while (stretch + 1 < m_stretches.size() && m_stretches[stretch + 1].first <= pass)
+        ++stretch;
+    while (stretch > 0 && m_stretches[stretch].first > pass)
+        --stretch;
+    const Stretch& s = m_stretches[stretch];
+    return s.value + double(pass - s.first) * s.increment;
+}
+
 double LoopCounter::at(long pass) const
 {
     const auto after = std::upper_bound(m_stretches.begin(), m_stretches.end(), pass,

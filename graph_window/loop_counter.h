@@ -40,6 +40,9 @@ public:
     // The counter at pass `pass` (0 <= pass < passes()): `start` plus `step`
     // added `pass` times in double, one addition at a time.
     double at(long pass) const;
+    // The same, `stretch` being where the last pass asked about lay: passes
+    // asked near one another in turn are found without a search.
+    double at(long pass, std::size_t& stretch) const;
     // How many stretches of exact additions hold the passes: what at() and
     // the counting cost.
     std::size_t stretchCount() const { return m_stretches.size(); }

@@ -19,16 +19,25 @@ void forEachPassGroup(long passes, Key key, Group group)
     while (first < passes) {
         const auto k = key(first);
         // The last pass with key k: first guess that this group is as large as
-        // the one before (a dense run spreads its passes evenly), then widen
-        // the step until a pass beyond the group is found, then halve it.
-        long inside = first;  // known to have key k
+        // the one before (a dense run spreads its passes evenly), then step
+        // away from the guess, doubling the step, until the group's end is
+        // bracketed, then halve the bracket.
+        long inside = first;   // known to have key k
         long beyond = passes;  // known not to, or the end
         const long guess = first + previousSize - 1;
         if (guess > first && guess < passes) {
-            if (key(guess) == k)
+            if (key(guess) == k) {
                 inside = guess;
-            else
+            } else {
                 beyond = guess;
+                for (long step = 1; beyond - step > inside; step *= 2) {
+                    if (key(beyond - step) == k) {
+                        inside = beyond - step;
+                        break;
+                    }
+                    beyond -= step;
+                }
+            }
         }
         for (long step = 1; inside + step < beyond; step *= 2) {
             if (key(inside + step) != k) {

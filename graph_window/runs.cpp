@@ -50,7 +50,7 @@ MomentDots::MomentDots(const MomentRun& run)
 double MomentDots::counterAt(long k) const
 {
     if (m_loop)
-        return m_loop->at(k);
+        return m_loop->at(k, m_loopStretch);
     if (m_extremeAt >= 0 && k >= m_extremeAt) {
         if (k == m_extremeAt)
             return *m_extreme;

@@ -39,6 +39,7 @@ private:
     double m_Y0;
     double m_start;
     std::optional<LoopCounter> m_loop;  // unless sampled
+    mutable std::size_t m_loopStretch = 0;  // where the last dot asked about lay in the loop
     long m_samples;
     double m_length;
     std::optional<double> m_extreme;
