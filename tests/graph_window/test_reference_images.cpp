@@ -1,9 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// The painter against the images it painted when they were committed: every
-// case of tests/support/reference_drawings.h painted again, pixel for pixel.
-// A differing image is written beside the test, under reference_images_now/.
+// The painter against the images it painted when the drawing routine still
+// recorded its loops pass by pass: every case of
+// tests/support/reference_drawings.h painted again, the same pixel for pixel
+// except where a moment run puts more than two points in a device column, and
+// there within a pixel of the same colour (tests/support/merged_columns.h). A
+// differing image is written beside the test, under reference_images_now/.
+#include "tests/support/merged_columns.h"
 #include "tests/support/platform_lines.h"
 #include "tests/support/reference_drawings.h"
 
@@ -38,19 +42,19 @@ private Q_SLOTS:
         const QImage expected = committed.convertToFormat(QImage::Format_RGB32);
         QCOMPARE(now.size(), expected.size());
         int differing = 0;
-        QPoint first;
         for (int y = 0; y < now.height(); ++y)
             for (int x = 0; x < now.width(); ++x)
-                if (now.pixel(x, y) != expected.pixel(x, y) && differing++ == 0)
-                    first = QPoint(x, y);
-        if (differing) {
+                differing += now.pixel(x, y) != expected.pixel(x, y);
+        const QString problem = testsupport::unmergedDifference(
+            now, expected,
+            testsupport::mergedColumns(t.drawing.primitives(), reference.size.width(), reference.ratio));
+        if (!problem.isEmpty()) {
             QDir().mkpath(QStringLiteral("reference_images_now"));
             now.save(QStringLiteral("reference_images_now/") + reference.fileName());
         }
-        QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 device pixels differ, the first at (%2, %3)")
-                                                .arg(differing)
-                                                .arg(first.x())
-                                                .arg(first.y())));
+        QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("%1 device pixels differ; ").arg(differing) + problem));
+        if (differing)
+            qInfo("%d device pixels differ, each where passes merge, next to its colour", differing);
     }
 };
 
