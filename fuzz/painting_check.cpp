@@ -4,6 +4,8 @@
 
 #include "graph_window/diagram_painter.h"
 #include "graph_window/retained_drawing.h"
+#include "graph_window/runs.h"
+#include "graph_window/trace.h"
 
 #include <QImage>
 #include <QPainter>
@@ -46,6 +48,16 @@ public:
         return low | std::uint32_t(u16()) << 16;
     }
 
+    // Any finite double, likewise.
+    double anyDouble()
+    {
+        const std::uint64_t low = u32();
+        std::uint64_t bits = low | std::uint64_t(u32()) << 32;
+        if ((bits & 0x7ff0000000000000u) == 0x7ff0000000000000u)
+            bits ^= 0x0010000000000000u;
+        return std::bit_cast<double>(bits);
+    }
+
     // Any finite float: the bits as they come, an infinity or NaN turned into
     // a finite number of the largest exponent.
     float anyFloat()
@@ -81,8 +93,11 @@ constexpr std::array<QImage::Format, 3> kFormats = {QImage::Format_RGB32, QImage
                                                      QImage::Format_RGB888};
 // What the image holds before painting: in no palette.
 const QRgb kStale = qRgb(1, 2, 3);
-// Below this many device pixels an image is also painted in two pieces.
+// Below this many device pixels an image is also painted in two pieces and,
+// when its runs hold no more lines than this, with the lines written out
+// (dozens of lines to a device column already).
 constexpr int kPiecewisePixels = 128 * 128;
+constexpr long kLinesWrittenOut = 5000;
 
 // A length along one axis, most often small: small images are fast to paint,
 // and the painter's branches are the same on them.
@@ -110,7 +125,7 @@ void drawFrom(Bytes& bytes, graph::RetainedDrawing& d)
             const float px = x();
             return graph::UserPoint{px, y()};
         };
-        switch (bytes.byte() % 9) {
+        switch (bytes.byte() % 11) {
         case 0: d.setUserWidth(bytes.anyFloat()); break;
         case 1: d.setUserHeight(bytes.anyFloat()); break;
         case 2: d.setPenWidth(bytes.byte() % 11); break;
@@ -154,6 +169,47 @@ void drawFrom(Bytes& bytes, graph::RetainedDrawing& d)
             break;
         }
         case 8: d.clear(); break;
+        case 9: {
+            const graph::Colour colour = colourOf(bytes);
+            graph::LineRun run;
+            const bool vertical = bytes.byte() % 2;
+            run.orientation = vertical ? graph::Orientation::Vertical : graph::Orientation::Horizontal;
+            const float across = vertical ? d.userWidth() : d.userHeight();
+            const float along = vertical ? d.userHeight() : d.userWidth();
+            const long passes = 1 + bytes.u16() % graph::kPassLimit;
+            const float start = bytes.coordinate(across);
+            // Mostly a step that spreads the passes over a part of the window.
+            const std::uint8_t stepKind = bytes.byte();
+            run.loop = {start, stepKind >= 0xc0 ? double(bytes.anyFloat()) : double(bytes.coordinate(across)) / double(passes), passes};
+            run.offset = bytes.byte() % 2 ? 0.0 : double(bytes.coordinate(across));
+            run.from = bytes.coordinate(along);
+            run.to = bytes.coordinate(along);
+            run.thickEvery = bytes.byte() % 12;
+            run.thickPen = bytes.byte() % 11;
+            d.lineRun(run, colour);
+            break;
+        }
+        case 10: {
+            const graph::Colour colour = colourOf(bytes);
+            graph::MomentRun run;
+            // Any record: its stretch's law may be any parabola, or none (a
+            // division by zero), and its stations anywhere.
+            spar::SparRecord& r = run.record;
+            for (double* v : {&r.pp, &r.pl, &r.pl1, &r.MA, &r.MB, &r.AH})
+                *v = bytes.anyDouble();
+            r.pl2 = bytes.anyFloat();
+            r.AC = bytes.anyFloat();
+            r.CS = bytes.anyFloat();
+            run.stretch = static_cast<spar::Stretch>(bytes.byte() % 3);
+            run.Y0 = bytes.anyDouble();
+            const long passes = 1 + bytes.u16() % graph::kPassLimit;
+            if (bytes.byte() % 2)
+                run.samples = passes;
+            else
+                run.loop = {bytes.anyDouble(), bytes.anyDouble(), passes};
+            d.momentRun(run, colour);
+            break;
+        }
         }
     }
 }
@@ -270,6 +326,29 @@ std::string checkPainting(const unsigned char* data, std::size_t size, QImage& s
             const QPoint where = firstDifference(image, pieces).value_or(QPoint(-1, -1));
             return "painted in two pieces (" + std::to_string(split) + " primitives first), " + at(where.x(), where.y())
                    + " differs";
+        }
+
+        // Line runs paint exactly what their lines paint one by one. (Moment
+        // runs of any record need not: where passes merge, they are drawn
+        // from the law.)
+        long passes = 0;
+        bool moments = false;
+        for (const graph::Primitive& p : all) {
+            passes += p.kind == graph::Primitive::Kind::LineRun ? p.lineRun.loop.passes : 1;
+            moments = moments || p.kind == graph::Primitive::Kind::MomentRun;
+        }
+        if (!moments && passes <= kLinesWrittenOut) {
+            const std::vector<graph::Primitive> lines = graph::expandRuns(all);
+            pieces.fill(kStale);
+            {
+                QPainter painter(&pieces);
+                painter.fillRect(QRect(QPoint(0, 0), logical), graph::backgroundColour());
+                graph::paintPrimitives(painter, lines, logical);
+            }
+            if (pieces != image) {
+                const QPoint where = firstDifference(image, pieces).value_or(QPoint(-1, -1));
+                return "line runs written out, " + at(where.x(), where.y()) + " differs";
+            }
         }
     }
     return {};
