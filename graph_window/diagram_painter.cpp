@@ -6,7 +6,7 @@
 #include "graph_window/pixel_shapes.h"
 #include "graph_window/pixel_writer.h"
 #include "graph_window/raster_geometry.h"
-#include "graph_window/runs.h"
+#include "graph_window/run_painting.h"
 #include "graph_window/user_mapping.h"
 
 #include <QLineF>
@@ -56,7 +56,7 @@ constexpr std::size_t kBatch = 4096;
 // show. Dots, and lines that are exactly horizontal or vertical (the grid, the
 // station lines, the baseline), are whole device pixels (PixelShapes), which
 // are filled when the colour changes.
-class Painting {
+class Painting final : private RunTarget {
 public:
     Painting(QPainter& painter, QSize size)
         : m_painter(painter)
@@ -97,8 +97,11 @@ public:
                 addDots(p.dots.size(), [&](std::size_t k) { return p.dots[k]; }, p);
                 break;
             case Primitive::Kind::LineRun:
+                m_runs.paintLineRun(p, mappingOf(p), *this);
+                break;
             case Primitive::Kind::MomentRun:
-                break;  // written out pass by pass before painting
+                m_runs.paintMomentRun(p, mappingOf(p), *this);
+                break;
             }
         }
         flush();
@@ -209,9 +212,16 @@ private:
         const int diameter = m_shapes.diameterOf(penWidthOf(p));
         const QPoint from(anchorOf(mapping.toDevice(a.x()), diameter), anchorOf(mapping.toDevice(a.y()), diameter));
         const QPoint to(anchorOf(mapping.toDevice(b.x()), diameter), anchorOf(mapping.toDevice(b.y()), diameter));
+        addAnchoredStraight(from, to, a.x() == b.x(), diameter, p);
+    }
+
+    // The same, from the device anchors of its ends: a strip down a column
+    // when `down`, else along a row.
+    void addAnchoredStraight(QPoint from, QPoint to, bool down, int diameter, const Primitive& p)
+    {
         const int odd = diameter % 2;  // an odd dot's anchor pixel is inside it
         const int half = diameter / 2;
-        const QRect body = a.x() == b.x()
+        const QRect body = down
             ? QRect(from.x() - half, std::min(from.y(), to.y()), diameter, std::abs(to.y() - from.y()) + odd)
             : QRect(std::min(from.x(), to.x()), from.y() - half, std::abs(to.x() - from.x()) + odd, diameter);
         // Every pixel it can paint, its caps included, as far as they show.
@@ -302,6 +312,18 @@ private:
         afterQtPainting();
     }
 
+    // How the runs paint their lines and dots: as the primitives do.
+    int diameterOf(int penWidth) override { return m_shapes.diameterOf(penWidth); }
+    void line(const Primitive& line) override { addLine(line); }
+    void anchoredLine(QPoint from, QPoint to, bool down, int diameter, const Primitive& line) override
+    {
+        addAnchoredStraight(from, to, down, diameter, line);
+    }
+    void dots(std::span<const UserPoint> dots, const Primitive& p) override
+    {
+        addDots(dots.size(), [&](std::size_t k) { return dots[k]; }, p);
+    }
+
     void paintLines()
     {
         if (!m_lines.empty()) {
@@ -327,6 +349,7 @@ private:
     int m_penWidth = 0;
     bool m_painterPenStale = true;
     std::vector<QLineF> m_lines;
+    RunPainter m_runs;
 };
 
 }  // namespace
@@ -340,13 +363,6 @@ void paintPrimitives(QPainter& painter, std::span<const Primitive> primitives, Q
 {
     if (logicalSize.isEmpty())
         return;
-    std::vector<Primitive> expanded;
-    if (std::any_of(primitives.begin(), primitives.end(), [](const Primitive& p) {
-            return p.kind == Primitive::Kind::LineRun || p.kind == Primitive::Kind::MomentRun;
-        })) {
-        expanded = expandRuns(primitives);
-        primitives = expanded;
-    }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(Qt::NoBrush);

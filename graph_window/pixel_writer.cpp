@@ -118,6 +118,14 @@ void PixelWriter::fill(const QRect& pixels)
     default:
         break;
     }
+    // Up to a few dozen pixels a row (the grid of a run denser than the
+    // screen, gathered), a call to memcpy costs more than the stores.
+    if (width <= 32) {
+        uchar* at = row;
+        for (int y = 0; y < height; ++y, at += m_stride)
+            std::fill_n(reinterpret_cast<QRgb*>(at), width, m_pixel);
+        return;
+    }
     auto* const first = reinterpret_cast<QRgb*>(row);
     std::fill_n(first, std::min(width, 16), m_pixel);
     for (int done = 16; done < width; done *= 2)
