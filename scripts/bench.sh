@@ -17,8 +17,11 @@ cmake --build "$build" --target spar_bench one_ok empty_window first_frame poudu
 
 case "$what" in
   all | benchmarks)
+    # Repetitions of all benchmarks in a random order: on a shared machine the
+    # load changes during a run, and the empty image, which every ratio is
+    # taken to, then sees the same load as the rest.
     "$build/bench/spar_bench" --benchmark_repetitions=10 --benchmark_min_time=0.2 \
-      --benchmark_report_aggregates_only=true
+      --benchmark_report_aggregates_only=true --benchmark_enable_random_interleaving=true
     ;;
 esac
 case "$what" in
