@@ -12,9 +12,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    // A quarter of the graph window each way: painting the full window cost
-    // more than all the rest, and the painter has its own fuzzer.
-    static QImage image(190, 100, QImage::Format_RGB32);
+    // A sixth of the graph window each way: the painting's cost follows its
+    // pixels, at the full window it was most of each input's, and the painter
+    // has its own fuzzer.
+    static QImage image(120, 64, QImage::Format_RGB32);
     const std::string problem = fuzzcheck::checkCalculation(fuzzcheck::inputsFromBytes(data, size), &image);
     if (!problem.empty()) {
         std::fprintf(stderr, "calculation and drawing: %s\n", problem.c_str());
