@@ -2,15 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
 // Writes the reference images of tests/support/reference_drawings.h into a
-// folder, each with the licence companion that REUSE reads for a file that
-// cannot carry a header:
+// folder (.reuse/dep5 gives their licence):
 //   make_reference_images tests/data/reference_images
 // Run it only when the painter is meant to change what it paints, and look at
 // every image it changes before committing them.
 #include "tests/support/reference_drawings.h"
 
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -39,14 +37,6 @@ int main(int argc, char* argv[])
         const QString path = folder.filePath(c.fileName());
         if (!testsupport::paintCase(c, t.drawing).save(path, "PNG", 0)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-            return 1;
-        }
-        QFile licence(path + QStringLiteral(".license"));
-        if (!licence.open(QIODevice::WriteOnly | QIODevice::Truncate)
-            || licence.write("SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors\n"
-                             "SPDX-License-Identifier: GPL-3.0-or-later\n")
-                   < 0) {
-            std::fprintf(stderr, "cannot write %s.license\n", qPrintable(path));
             return 1;
         }
         std::printf("%s\n", qPrintable(path));
