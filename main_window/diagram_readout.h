@@ -1,19 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Pou-du-Ciel aile avant contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The graph window's tooltip for one accepted calculation: the station x, the
-// shear T(x) and the moment M(x), read from the diagram's laws. T and M are
-// rounded as the results are (ARRONDI) and written by the results' display
-// rule, x to two decimals, all with the locale's decimal separator. Over an
-// attachment both sides of the shear are given, "EXT." and "INT.".
+// The graph window's readout of one accepted calculation: the texts of
+// main_window/diagram_text.h for the spar record the drawing routine left.
 #include "graph_window/readout.h"
 #include "spar/spar.h"
 
 namespace mainwin {
-
-// An abscissa in metres as the readout writes it, without the unit: two
-// decimals, the locale's separator, never "-0.00" ("1.20").
-QString stationText(double x);
 
 class DiagramReadout final : public graph::Readout {
 public:

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window/sheet_content.h"
 
-#include "main_window/diagram_readout.h"
+#include "main_window/diagram_text.h"
 #include "main_window/result_format.h"
 #include "main_window/results_text.h"
 

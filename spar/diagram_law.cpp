@@ -100,7 +100,23 @@ std::optional<Stretch> stretchHolding(const SparRecord& r, double x)
 
 }  // namespace
 
-std::optional<DiagramValues> diagramValuesAt(const SparRecord& r, double x, double attachmentTolerance)
+StationAbscissae stationAbscissae(const SparRecord& r) { return {double(r.AF), r.AC, r.AH, r.CS}; }
+
+Station stationNear(const StationAbscissae& at, double x, double tolerance)
+{
+    Station nearest = Station::None;
+    double distance = tolerance;
+    for (const Station s : {Station::Cabane, Station::Strut, Station::FuselageAxis, Station::Tip}) {
+        const double d = std::fabs(x - abscissaOf(at, s));
+        if (d <= distance && (nearest == Station::None || d < distance)) {
+            nearest = s;
+            distance = d;
+        }
+    }
+    return nearest;
+}
+
+std::optional<DiagramValues> diagramValuesAt(const SparRecord& r, double x, double stationTolerance)
 {
     if (!(x >= r.AF && x <= r.CS))
         return std::nullopt;
@@ -108,18 +124,28 @@ std::optional<DiagramValues> diagramValuesAt(const SparRecord& r, double x, doub
     if (!stretch)
         return std::nullopt;
 
-    const double toCabane = std::fabs(x - r.AC);
-    const double toStrut = std::fabs(x - r.AH);
-    if (toStrut < toCabane && toStrut <= attachmentTolerance)
-        return DiagramValues{r.AH, Attachment::Strut, shearSegment(r, Stretch::Overhang).innerT,
+    switch (stationNear(stationAbscissae(r), x, stationTolerance)) {
+    case Station::Strut:
+        return DiagramValues{r.AH, Station::Strut, shearSegment(r, Stretch::Overhang).innerT,
                              shearSegment(r, Stretch::Inner).outerT, r.MA};
-    if (toCabane <= toStrut && toCabane <= attachmentTolerance)
-        return DiagramValues{r.AC, Attachment::Cabane, shearSegment(r, Stretch::Inner).innerT,
+    case Station::Cabane:
+        return DiagramValues{r.AC, Station::Cabane, shearSegment(r, Stretch::Inner).innerT,
                              shearSegment(r, Stretch::Centre).outerT, r.MB};
-
+    case Station::FuselageAxis: {
+        const ShearSegment centre = shearSegment(r, Stretch::Centre);
+        return DiagramValues{centre.innerX, Station::FuselageAxis, centre.innerT, centre.innerT,
+                             momentOnStretch(r, Stretch::Centre, centre.outerX - centre.innerX)};
+    }
+    case Station::Tip: {
+        const ShearSegment overhang = shearSegment(r, Stretch::Overhang);
+        return DiagramValues{overhang.outerX, Station::Tip, overhang.outerT, overhang.outerT,
+                             momentOnStretch(r, Stretch::Overhang, 0)};
+    }
+    case Station::None: break;
+    }
     const double i = stretchStart(r, *stretch) - x;
     const double T = shearOnStretch(r, *stretch, i);
-    return DiagramValues{x, Attachment::None, T, T, momentOnStretch(r, *stretch, i)};
+    return DiagramValues{x, Station::None, T, T, momentOnStretch(r, *stretch, i)};
 }
 
 Refusal diagramRangeRefusal(const SparRecord& record)

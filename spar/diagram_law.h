@@ -7,6 +7,7 @@
 // drawing and any reading of it cannot drift apart.
 #include "spar/spar.h"
 
+#include <array>
 #include <optional>
 
 namespace spar {
@@ -62,23 +63,36 @@ ShearSegment shearSegment(const SparRecord& r, Stretch s);
 // exactly the segment's end values at i = 0 and i = outerX - innerX.
 double shearOnStretch(const SparRecord& r, Stretch s, double i);
 
-enum class Attachment { None, Cabane, Strut };
+// The four stations, from the fuselage axis outward; None between them.
+enum class Station { None, FuselageAxis, Cabane, Strut, Tip };
+
+// The abscissae of the stations of `r` as drawn, indexed by Station less one:
+// AF, AC, AH, CS.
+using StationAbscissae = std::array<double, 4>;
+StationAbscissae stationAbscissae(const SparRecord& r);
+inline double abscissaOf(const StationAbscissae& at, Station s) { return at[int(s) - 1]; }
+
+// The station nearest x, if it lies within `tolerance` metres of x; when two
+// are as near, an attachment before an end and the cabane before the strut.
+Station stationNear(const StationAbscissae& at, double x, double tolerance);
 
 // The diagram's values at one abscissa.
 struct DiagramValues {
-    double x = 0;  // where they are read: the station itself over an attachment
-    Attachment attachment = Attachment::None;
+    double x = 0;  // where they are read: the station itself over a station
+    Station station = Station::None;
     double T = 0;        // the shear; over an attachment its outboard side (EXT.)
     double Tinboard = 0; // over an attachment its inboard side (INT.); else T
     double M = 0;        // the bending moment
 };
 // The values at x, metres from the fuselage axis, of the diagram of `r` as
 // drawn (its stations AF..CS included). Nothing left of the fuselage axis,
-// right of the tip, or where no stretch lies. Within `attachmentTolerance`
-// metres of an attachment's station: both sides of its shear and its moment
-// MA or MB, as the diagram marks it. Elsewhere the shear and moment laws of
-// the stretch holding x, the counter being the stretch's outer end minus x.
-std::optional<DiagramValues> diagramValuesAt(const SparRecord& r, double x, double attachmentTolerance);
+// right of the tip, or where no stretch lies. Within `stationTolerance` metres
+// of a station (the nearest, an attachment before an end when two coincide),
+// the values there as the diagram marks them: at an attachment both sides of
+// its shear and its moment MA or MB; at the fuselage axis and the tip the ends
+// of their stretches' segments and moments. Elsewhere the shear and moment laws
+// of the stretch holding x, the counter being the stretch's outer end minus x.
+std::optional<DiagramValues> diagramValuesAt(const SparRecord& r, double x, double stationTolerance);
 
 // Refusal::None when every coordinate that the diagram of `r` draws is finite
 // in single precision; else LengthOutOfRange for a station, ForceOutOfRange for

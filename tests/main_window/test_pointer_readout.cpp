@@ -60,7 +60,8 @@ private Q_SLOTS:
             << QStringLiteral("x = 0.45 m (attache de cabane)\nT EXT. = 397.5 kg\nT INT. = 137.5 kg\nM = 40.4 mkg");
         // At the fuselage axis the drawn shear is back to 0 and the centre's
         // moment peaks: 40.4 + 305.556 x 0.45^2 / 2 = 71.34.
-        QTest::newRow("fuselage axis, comma") << comma << 0 << QStringLiteral("x = 0,00 m\nT = 0 kg\nM = 71,3 mkg");
+        QTest::newRow("fuselage axis, comma") << comma << 0
+                                              << QStringLiteral("x = 0,00 m (axe du fuselage)\nT = 0 kg\nM = 71,3 mkg");
     }
     void texts()
     {
