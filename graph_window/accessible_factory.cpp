@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "graph_window/accessible_factory.h"
 
+#include "graph_window/diagram_cursor.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QString>
@@ -18,6 +20,8 @@ QAccessibleInterface* accessibleInterfaceFor(const QString& className, QObject* 
         if (widget && widget->isWindow())
             return new QAccessibleWidget(widget, QAccessible::Window);  // owned by Qt's accessibility cache
     }
+    if (className == QLatin1String("graph::DiagramCursor"))
+        return accessibleDiagramCursor(static_cast<DiagramCursor*>(object));
     return nullptr;
 }
 
