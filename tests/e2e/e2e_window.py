@@ -7,7 +7,8 @@ person drive it: both windows found by their captions and measured, each with th
 typed through the accessibility interface and the keyboard; OK pressed as an
 action and by Enter; the results read back as a screen reader reads them; a
 refused input; the graph window closed through the window manager and shown
-again by Enter without taking the keyboard; a screenshot of both windows; and
+again by Enter without taking the keyboard; a screenshot of both windows; the
+graph window's description and its keyboard cursor (e2e_graph_reader.py); and
 QUITTER clicked with the mouse.
 
 Every process started here is ended here. A missing tool is a failure."""
@@ -24,6 +25,8 @@ import subprocess
 import sys
 import tempfile
 import time
+
+from e2e_graph_reader import DEFAULT_SUMMARY, NO_DIAGRAM_YET, REFUSED, GraphReader
 
 MAIN_CAPTION = "POU-DU-CIEL - AILE AVANT - Quarvel"
 GRAPH_CAPTION = "GRAPHIQUE"
@@ -358,15 +361,29 @@ class Accessible:
             raise Failure(f"{button.name} offers no Press action, only {names}")
         action.doAction(names.index("Press"))
 
+    def targets(self, accessible, relation):
+        found = []
+        for r in accessible.getRelationSet():
+            if r.getRelationType() == relation:
+                found += [r.getTarget(i) for i in range(r.getNTargets())]
+        return found
+
     def results(self, main):
-        """S(0)..S(8): each is named by its caption, then " : " and its value."""
-        labels = [a.name for a in self.all(main, self.pyatspi.ROLE_LABEL)]
+        """S(0)..S(8): each is named by its value alone and labelled by its
+        caption's label, which is the one accessible that names the caption."""
+        labels = self.all(main, self.pyatspi.ROLE_LABEL)
         shown = []
         for caption in RESULTS:
-            values = [name[len(caption) + 3:] for name in labels if name.startswith(caption + " : ")]
-            if len(values) > 1:
-                raise Failure(f"{len(values)} results named {caption!r}")
-            shown.append(values[0] if values else "")
+            captions = [a for a in labels if caption in a.name]
+            if len(captions) != 1 or captions[0].name != caption:
+                raise Failure(f"the caption {caption!r} is exposed as {[a.name for a in captions]}")
+            fields = self.targets(captions[0], self.pyatspi.RELATION_LABEL_FOR)
+            if len(fields) != 1:
+                raise Failure(f"the caption {caption!r} labels {len(fields)} accessibles")
+            field = fields[0]
+            if [a.name for a in self.targets(field, self.pyatspi.RELATION_LABELLED_BY)] != [caption]:
+                raise Failure(f"the result {field.name!r} is not labelled by {caption!r}")
+            shown.append(field.name)
         return shown
 
 
@@ -470,6 +487,9 @@ def drive(stage, out, processes):
         ui = Accessible(pyatspi, wait_for("the program on the accessibility bus", application, START_SECONDS))
         main = wait_for("the main window's accessible", lambda: ui.top(MAIN_CAPTION))
         wait_for("the graph window's accessible", lambda: ui.top(GRAPH_CAPTION))
+        reader = GraphReader(pyatspi, ui, session, Failure, wait_for, out)
+        reader.check_window_roles([MAIN_CAPTION, GRAPH_CAPTION])
+        reader.expect_description("before the first calculation", [NO_DIAGRAM_YET])
         fields = [ui.one(main, pyatspi.ROLE_TEXT, caption) for caption in FIELDS]
         ok = ui.one(main, pyatspi.ROLE_PUSH_BUTTON, "OK")
         quit_button = ui.one(main, pyatspi.ROLE_PUSH_BUTTON, "QUITTER")
@@ -497,6 +517,7 @@ def drive(stage, out, processes):
         if not any(FIELDS[INNER_SPAN] in t for t in texts):
             raise Failure(f"the refusal message does not name the inner span: {texts}")
         expect_results(ui, main, [""] * 9, "refused, no inner span")
+        reader.expect_description("after a refusal", [REFUSED])
         session.click(*ui.centre(ui.one(message, pyatspi.ROLE_PUSH_BUTTON, "OK")))
         wait_for("the refusal message to close", lambda: not session.windows(REFUSAL_CAPTION))
         print("ok: the refusal message named the field and closed on its OK")
@@ -549,6 +570,14 @@ def drive(stage, out, processes):
         if main_image.pixel(px(150) + 3, px(150) + 3) != (255, 255, 0):
             raise Failure("the title of the main window is not yellow on the screen")
         print(f"ok: screenshots in {out}")
+
+        # The graph window read through the bus, and its cursor driven by keys.
+        reader.expect_description("with the defaults", DEFAULT_SUMMARY)
+        reader.dump_tree("after OK with the defaults")
+        names = reader.drive_cursor(graph_window)
+        reader.dump_tree("after End, Home, Page Down, Page Down")
+        print("names read: " + " | ".join(f"{key}: {name!r}" for key, name in names))
+        reader.close()
 
         # QUITTER, clicked: the process ends and both windows are gone.
         session.click(*ui.centre(quit_button))
