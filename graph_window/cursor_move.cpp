@@ -3,6 +3,7 @@
 #include "graph_window/cursor_move.h"
 
 #include "graph_window/readout.h"
+#include "graph_window/user_mapping.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,16 +18,19 @@ double rightward(const CursorTrack& t) { return t.userWidth < 0 ? -1 : 1; }
 
 bool hasColumns(const CursorTrack& t) { return t.logicalWidth > 0 && t.userWidth != 0; }
 
-// The painter's column of x, not kept inside the window.
-double rawColumn(double x, const CursorTrack& t) { return std::floor(x / t.userWidth * t.logicalWidth); }
+// The painter's mapping of abscissae to logical pixels across the window.
+AxisMapping across(const CursorTrack& t) { return AxisMapping(t.userWidth, t.logicalWidth); }
 
-// The first abscissa (in screen order) that the painter puts in `column`. The
-// inverse mapping rounds twice; a few steps of one unit in the last place
-// settle on the exact one.
+// The painter's column of x, not kept inside the window.
+double rawColumn(double x, const CursorTrack& t) { return std::floor(across(t).pixelsOf(x)); }
+
+// The first abscissa (in screen order) that the painter puts in `column`: the
+// mapping's inverse at the column's left edge, which rounds twice, settled on
+// the exact one by a few steps of one unit in the last place.
 double columnStart(int column, const CursorTrack& t)
 {
     const double toRight = rightward(t) * std::numeric_limits<double>::infinity();
-    double x = double(column) / t.logicalWidth * t.userWidth;
+    double x = across(t).toUser(column);
     for (int k = 0; k < 8 && rawColumn(x, t) < column; ++k)
         x = std::nextafter(x, toRight);
     for (int k = 0; k < 8 && rawColumn(std::nextafter(x, -toRight), t) >= column; ++k)
@@ -60,7 +64,7 @@ double toStation(double x, double direction, const CursorTrack& t)
         return onHalfSpan(x, t);
 
     // The station the cursor already reads as is not a move.
-    const double tolerance = hasColumns(t) ? std::fabs(double(kAttachmentPixels) / t.logicalWidth * t.userWidth) : 0;
+    const double tolerance = hasColumns(t) ? std::fabs(across(t).toUser(kAttachmentPixels)) : 0;
     const spar::Station current = spar::stationNear(t.stations, x, tolerance);
     if (current != spar::Station::None && first == spar::abscissaOf(t.stations, current)) {
         const double second = nearestAhead(ahead(first));
@@ -90,13 +94,19 @@ std::optional<CursorMove> cursorMoveFor(int key, Qt::KeyboardModifiers modifiers
     }
 }
 
-double onHalfSpan(double x, const CursorTrack& t)
+HalfSpan halfSpan(const CursorTrack& t)
 {
     const double axis = spar::abscissaOf(t.stations, spar::Station::FuselageAxis);
     const double tip = spar::abscissaOf(t.stations, spar::Station::Tip);
+    return {std::fmin(axis, tip), std::fmax(axis, tip)};
+}
+
+double onHalfSpan(double x, const CursorTrack& t)
+{
     if (std::isnan(x))
-        return axis;
-    return std::clamp(x, std::fmin(axis, tip), std::fmax(axis, tip));
+        return spar::abscissaOf(t.stations, spar::Station::FuselageAxis);
+    const HalfSpan span = halfSpan(t);
+    return std::clamp(x, span.from, span.to);
 }
 
 int cursorColumn(double x, const CursorTrack& t)

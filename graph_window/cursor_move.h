@@ -31,8 +31,8 @@ inline constexpr double kCursorStep = 0.1;  // metres
 std::optional<CursorMove> cursorMoveFor(int key, Qt::KeyboardModifiers modifiers);
 
 // What the cursor moves along: the drawing's user width and the window's
-// logical width, which map abscissae to pixel columns as the painter does,
-// and the stations of the diagram shown.
+// logical width, which map abscissae to pixel columns through the painter's
+// own mapping (user_mapping.h), and the stations of the diagram shown.
 struct CursorTrack {
     float userWidth = 0;
     int logicalWidth = 0;
@@ -51,6 +51,13 @@ int cursorColumn(double x, const CursorTrack& track);
 // Where a click in `column` places the cursor: the first abscissa the column
 // shows, as the pointer's readout reads it, kept on the half-span.
 double cursorAtColumn(int column, const CursorTrack& track);
+
+// From the fuselage axis to the tip, the lesser abscissa first.
+struct HalfSpan {
+    double from = 0;
+    double to = 0;
+};
+HalfSpan halfSpan(const CursorTrack& track);
 
 // x kept between the fuselage axis and the tip.
 double onHalfSpan(double x, const CursorTrack& track);

@@ -2,11 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "graph_window/form2.h"
 
+#include "graph_window/diagram_cursor.h"
 #include "graph_window/diagram_painter.h"
 #include "graph_window/user_mapping.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
 #include <QWindow>
@@ -17,6 +21,7 @@
 
 Form2::Form2(QWidget* parent)
     : QWidget(parent, Qt::Window)
+    , m_cursor(new graph::DiagramCursor(this))
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("GRAPHIQUE"));
@@ -31,7 +36,13 @@ Form2::Form2(QWidget* parent)
     // own (at start, before the main window shows, and on OK, typed in the
     // main window), never one the user asks for.
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // The keyboard is the cursor's while it is shown, the window's otherwise.
+    setFocusPolicy(Qt::StrongFocus);
     m_drawing.setYieldHandler([this] { showDrawingSoFar(); });
+    connect(m_cursor, &graph::DiagramCursor::placeRequested, this, [this](double x) {
+        if (m_readout)
+            placeCursor(x);
+    });
 }
 
 void Form2::drawingChanged()
@@ -64,6 +75,8 @@ void Form2::setStale(bool stale)
     update();
     if (QToolTip::isVisible())
         QToolTip::hideText();
+    if (!m_cursor->isHidden())
+        updateCursor();  // its readout says so too
 }
 
 void Form2::setReadout(std::unique_ptr<const graph::Readout> readout)
@@ -71,6 +84,10 @@ void Form2::setReadout(std::unique_ptr<const graph::Readout> readout)
     m_readout = std::move(readout);
     if (QToolTip::isVisible())
         QToolTip::hideText();
+    if (m_readout && m_cursorPlaced)
+        placeCursor(m_cursorX);
+    else
+        hideCursor();
 }
 
 QString Form2::readoutAt(QPoint pos) const
@@ -79,12 +96,106 @@ QString Form2::readoutAt(QPoint pos) const
         return {};
     // The drawing's user width is the one its primitives are painted with.
     const graph::UserMapping mapping(m_drawing.userWidth(), m_drawing.userHeight(), size());
-    const double x = mapping.x().toUser(pos.x());
+    return readoutText(mapping.x().toUser(pos.x()));
+}
+
+QString Form2::readoutText(double x) const
+{
+    if (!m_readout)
+        return {};
+    const graph::UserMapping mapping(m_drawing.userWidth(), m_drawing.userHeight(), size());
     const double tolerance = std::abs(mapping.x().toUser(graph::kAttachmentPixels));
     const QString values = m_readout->textAt(x, tolerance);
     if (!m_stale)
         return values;
     return values.isEmpty() ? staleReadout() : staleReadout() + QLatin1Char('\n') + values;
+}
+
+void Form2::present()
+{
+    if (isMinimized())
+        showNormal();
+    else
+        show();
+    raise();
+    activateWindow();
+    setFocus(Qt::ActiveWindowFocusReason);
+}
+
+std::optional<double> Form2::cursorAbscissa() const
+{
+    if (m_cursor->isHidden())
+        return std::nullopt;
+    return m_cursorX;
+}
+
+graph::CursorTrack Form2::cursorTrack() const
+{
+    return {m_drawing.userWidth(), width(), m_readout ? m_readout->stations() : spar::StationAbscissae{}};
+}
+
+void Form2::placeCursor(double x)
+{
+    m_cursorX = graph::onHalfSpan(x, cursorTrack());
+    m_cursorPlaced = true;
+    m_cursor->show();
+    updateCursor();
+    // The window's keyboard is the cursor's: now if the window has it, else
+    // when the window becomes active.
+    m_cursor->setFocus(Qt::OtherFocusReason);
+}
+
+void Form2::hideCursor()
+{
+    if (m_cursor->isHidden())
+        return;
+    if (focusWidget() == m_cursor)
+        setFocus(Qt::OtherFocusReason);
+    m_cursor->hide();
+    m_cursor->setAccessibleName(QString());
+    update();
+}
+
+void Form2::updateCursor()
+{
+    const graph::CursorTrack track = cursorTrack();
+    const graph::HalfSpan span = graph::halfSpan(track);
+    m_cursorText = readoutText(m_cursorX);
+    m_overlay = graph::cursorOverlay(graph::cursorColumn(m_cursorX, track), graph::readoutSize(m_cursorText, font()),
+                                     size());
+    m_cursor->setReading(m_cursorX, span.from, span.to, m_cursorText, m_overlay.line.united(m_overlay.box));
+    update();
+}
+
+void Form2::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !m_cursor->isHidden()) {
+        m_cursorPlaced = false;
+        hideCursor();
+        return;
+    }
+    const std::optional<graph::CursorMove> move = graph::cursorMoveFor(event->key(), event->modifiers());
+    if (!m_readout || !move) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    placeCursor(graph::moveCursor(m_cursorX, *move, cursorTrack()));
+}
+
+void Form2::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !m_readout) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    placeCursor(graph::cursorAtColumn(int(std::floor(event->position().x())), cursorTrack()));
+}
+
+void Form2::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    if (!m_cursor->isHidden())
+        m_cursor->setFocus(event->reason());
 }
 
 bool Form2::event(QEvent* event)
@@ -111,16 +222,21 @@ void Form2::paintEvent(QPaintEvent*)
     // Qt clips this painter to the region being repainted.
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), m_image);
+    // Overlays, no part of the drawing: the veil of a stale diagram, the cursor over it.
     if (m_stale) {
         QColor veil = graph::backgroundColour();
         veil.setAlphaF(0.6);
         painter.fillRect(rect(), veil);
     }
+    if (m_cursor->isVisible())
+        graph::paintCursorOverlay(painter, m_overlay, m_cursorText);
 }
 
 void Form2::resizeEvent(QResizeEvent*)
 {
     render();
+    if (!m_cursor->isHidden())
+        updateCursor();  // the column and the box move with the width
 }
 
 void Form2::showEvent(QShowEvent*)

@@ -8,6 +8,17 @@
 // shown, and when it moves to another screen; paint events only copy it, so it
 // stays whole and sharp. With a readout set, a tooltip gives the diagram's
 // values under the pointer.
+//
+// The window takes the keyboard (on a click, or when activated), and with a
+// readout set it has a keyboard cursor: a vertical line at an abscissa of the
+// half-span with the readout there beside it, both drawn over the image at
+// paint time, never into the drawing. The keys of cursor_move.h move it, a
+// click places it at the clicked column, Escape hides it. It is also a
+// focusable accessible child, named by its readout (diagram_cursor.h). It is
+// gone while there is no readout, and comes back at the same abscissa, kept
+// on the new half-span, with the next one.
+#include "graph_window/cursor_move.h"
+#include "graph_window/cursor_overlay.h"
 #include "graph_window/readout.h"
 #include "graph_window/retained_drawing.h"
 
@@ -16,10 +27,18 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 
+class QFocusEvent;
+class QKeyEvent;
+class QMouseEvent;
 class QPaintEvent;
 class QResizeEvent;
 class QShowEvent;
+
+namespace graph {
+class DiagramCursor;
+}
 
 class Form2 final : public QWidget {
     Q_OBJECT
@@ -57,11 +76,20 @@ public:
     QString readoutAt(QPoint pos) const;
     static QString staleReadout() { return QStringLiteral("Résultats périmés : appuyez sur OK"); }
 
+    // Shows the window (restored if minimised), brings it forward and gives
+    // it the keyboard: the cursor's, when the cursor is shown.
+    void present();
+    // The cursor's abscissa while it is shown.
+    std::optional<double> cursorAbscissa() const;
+
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     // Brings the image up to date with the drawing, the size and the device
@@ -70,8 +98,22 @@ private:
     void renderImage();
     void showDrawingSoFar();
 
+    // The readout's text at x, as the pointer and the cursor both read it.
+    QString readoutText(double x) const;
+    graph::CursorTrack cursorTrack() const;
+    // The cursor at x, shown, with the keyboard if the window has it.
+    void placeCursor(double x);
+    void hideCursor();
+    // Reads the readout at the cursor and lays out its overlay anew.
+    void updateCursor();
+
     graph::RetainedDrawing m_drawing;
     std::unique_ptr<const graph::Readout> m_readout;
+    graph::DiagramCursor* const m_cursor;
+    double m_cursorX = 0;
+    bool m_cursorPlaced = false;  // by a key or a click, until Escape
+    QString m_cursorText;
+    graph::CursorOverlay m_overlay;
     QImage m_image;
     unsigned long long m_renderedRevision = 0;
     std::size_t m_renderedCount = 0;

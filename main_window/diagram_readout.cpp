@@ -11,4 +11,9 @@ QString DiagramReadout::textAt(double x, double attachmentTolerance) const
     return readoutText(m_record, x, attachmentTolerance);
 }
 
+spar::StationAbscissae DiagramReadout::stations() const
+{
+    return spar::stationAbscissae(m_record);
+}
+
 }  // namespace mainwin

@@ -17,6 +17,7 @@ public:
     }
 
     QString textAt(double x, double attachmentTolerance) const override;
+    spar::StationAbscissae stations() const override;
 
 private:
     const spar::SparRecord m_record;

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window/field_cues.h"
 
-#include "main_window/form1_table.h"
 #include "main_window/result_fit.h"
 #include "main_window/twips.h"
 
@@ -30,17 +29,19 @@ void setReadingMark(QLineEdit* field, const QString& cue)
 
 bool hasReadingMark(const QLineEdit& field) { return !field.accessibleDescription().isEmpty(); }
 
-void showResult(QLabel* field, QStringView caption, const QString& text, const QFont& boxFont, bool stale)
+void showResult(QLabel* field, const QString& text, const QFont& boxFont, bool stale)
 {
     const FittedText fitted = fitResult(text, boxFont, field->contentsRect().width());
     field->setFont(fitted.font);
     field->setText(fitted.text);
     field->setToolTip(text);
     setColour(field, QPalette::WindowText, stale ? QColor(kStaleTextColour) : inherited(*field, QPalette::WindowText));
+    // Named by the value alone: its caption labels it. Left without a name, an
+    // empty one would be named by its caption label's shown text.
     if (text.isEmpty())
-        field->setAccessibleName(caption.toString());
+        field->setAccessibleName(QStringLiteral("vide"));
     else
-        field->setAccessibleName(captioned(caption, text) + (stale ? QStringLiteral(" (périmé)") : QString()));
+        field->setAccessibleName(stale ? text + QStringLiteral(" (périmé)") : text);
 }
 
 }  // namespace mainwin

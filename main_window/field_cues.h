@@ -7,13 +7,12 @@
 //   a colour of none of the window's other controls, with the cue as its
 //   tooltip and accessible description;
 // - a result field shows its text fitted to its box (result_fit.h), the full
-//   text always as its tooltip and in its accessible name ("caption : value");
-//   while the results are stale its text is mid grey and its accessible name
-//   ends with " (périmé)".
+//   text always as its tooltip and as its accessible name (the value alone:
+//   its caption labels it); while the results are stale its text is mid grey
+//   and its accessible name ends with " (périmé)".
 #include <QFont>
 #include <QRgb>
 #include <QString>
-#include <QStringView>
 
 class QLabel;
 class QLineEdit;
@@ -27,8 +26,9 @@ inline constexpr QRgb kStaleTextColour = qRgb(128, 128, 128);
 void setReadingMark(QLineEdit* field, const QString& cue);
 bool hasReadingMark(const QLineEdit& field);
 
-// Shows `text` in the result field, whose caption is `caption` and whose own
-// font, at its full size, is `boxFont`.
-void showResult(QLabel* field, QStringView caption, const QString& text, const QFont& boxFont, bool stale);
+// Shows `text` in the result field, whose own font, at its full size, is
+// `boxFont`. Its accessible name is the text in full, " (périmé)" after it
+// while stale; "vide" while empty.
+void showResult(QLabel* field, const QString& text, const QFont& boxFont, bool stale);
 
 }  // namespace mainwin

@@ -6,6 +6,7 @@
 #include "graph_window/trace.h"
 #include "main_window/captioned_frame.h"
 #include "main_window/diagram_readout.h"
+#include "main_window/diagram_text.h"
 #include "main_window/enter_presses.h"
 #include "main_window/field_cues.h"
 #include "main_window/form1_table.h"
@@ -154,13 +155,16 @@ QGroupBox* Form1::buildResults()
         mainwin::setBackground(label, QColor(row.captionColour));
         if (row.blackCaptionText)
             mainwin::setColour(label, QPalette::WindowText, Qt::black);
-        // The caption is read out with the result field instead.
+        // Read out in full, the ditto rows' too; the result field is named by
+        // its value alone and labelled by this label (the label relation), so
+        // that a screen reader reads each caption once.
         label->setAccessibleName(row.caption.toString());
 
         auto* result = new QLabel(row.placeholder.toString(), frame);
         result->setObjectName(row.objectName.toString());
         place(result, row.fieldBox);
         mainwin::setBackground(result, QColor(mainwin::kResultColour));
+        label->setBuddy(result);
         m_S[i] = result;
     }
     return frame;
@@ -185,6 +189,14 @@ void Form1::buildActions(QGroupBox* resultsFrame)
                                   static_cast<QWidget*>(m_graph)})
         target->addActions({m_sheet->printAction(), m_sheet->saveAction()});
     m_graph->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    // Anywhere in the window: the graph window forward, with the keyboard.
+    auto* const showGraph = new QAction(QStringLiteral("Afficher le graphique"), this);
+    showGraph->setObjectName(QStringLiteral("showGraph"));
+    showGraph->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    showGraph->setShortcutContext(Qt::WindowShortcut);
+    connect(showGraph, &QAction::triggered, m_graph, &Form2::present);
+    addAction(showGraph);
 }
 
 void Form1::load()
@@ -193,6 +205,7 @@ void Form1::load()
         m_E[std::size_t(row.field)]->setText(row.defaultText.toString());
     for (std::size_t i = 0; i < m_S.size(); ++i)
         setResult(i, QString());
+    describeGraph();
     m_graph->show();
 }
 
@@ -200,7 +213,7 @@ void Form1::setResult(std::size_t index, const QString& text)
 {
     m_resultTexts[index] = text;
     // The window's font is the boxes' own, before any is made smaller.
-    mainwin::showResult(m_S[index], kResultRows[index].caption, text, font(), m_stale);
+    mainwin::showResult(m_S[index], text, font(), m_stale);
 }
 
 void Form1::ok()
@@ -250,8 +263,10 @@ void Form1::runOk()
 
     m_accepted = Accepted{calculation.readings.value, calculation.results, calculation.copyText,
                           QDateTime::currentDateTime()};
+    m_lastRefused = false;
     updateCopy();
     updateStale();
+    describeGraph();
 }
 
 void Form1::markFields()
@@ -286,7 +301,20 @@ void Form1::updateStale()
     for (std::size_t i = 0; i < m_S.size(); ++i)
         setResult(i, m_resultTexts[i]);
     m_graph->setStale(stale);
+    describeGraph();
     Q_EMIT resultsStaleChanged(stale);
+}
+
+void Form1::describeGraph()
+{
+    using mainwin::NoSummary;
+    if (!m_accepted)
+        m_graph->setAccessibleDescription(
+            mainwin::noSummaryText(m_lastRefused ? NoSummary::Refused : NoSummary::BeforeFirstCalculation));
+    else if (m_stale)
+        m_graph->setAccessibleDescription(mainwin::noSummaryText(NoSummary::Stale));
+    else
+        m_graph->setAccessibleDescription(mainwin::diagramSummary(m_record));
 }
 
 void Form1::updateCopy()
@@ -332,6 +360,8 @@ void Form1::refuse(const mainwin::RefusalMessage& message)
         setResult(i, QString());
     m_graph->drawing().clear();
     m_graph->drawingChanged();
+    m_lastRefused = true;
+    describeGraph();
     // Built on the first refusal: its warning icon is looked up in the icon
     // themes, which would otherwise delay the first frame at start.
     if (!m_message) {

@@ -18,13 +18,16 @@
 // The window owns the spar record and the graph window for the whole run.
 //
 // After an accepted calculation the graph window gets a readout of it (its
-// tooltip's values), and the calculation can be copied as text (Ctrl+C, or
-// "Copier les résultats" on the results frame), printed or saved as a PDF
-// calculation sheet (Ctrl+P, Ctrl+Shift+S, or the entries beside the copy and
-// on the graph window's context menu; sheet_actions.h) as long as the fields
-// still read as the numbers it used (fieldsReadAsShownResults()). While they do not,
-// the results are stale: shown in grey and named " (périmé)", the diagram
-// veiled.
+// tooltip's and its keyboard cursor's values) and a summary of the diagram as
+// its accessible description, and the calculation can be copied as text
+// (Ctrl+C, or "Copier les résultats" on the results frame), printed or saved
+// as a PDF calculation sheet (Ctrl+P, Ctrl+Shift+S, or the entries beside the
+// copy and on the graph window's context menu; sheet_actions.h) as long as the
+// fields still read as the numbers it used (fieldsReadAsShownResults()). While
+// they do not, the results are stale: shown in grey and named " (périmé)",
+// the diagram veiled, its description saying so. Each result field is named
+// by its value and labelled by its caption. Ctrl+G brings the graph window
+// forward with the keyboard.
 //
 // Nothing on screen misleads (field_cues.h): a result too long for its box is
 // shown in a smaller size or visibly shortened, its full text in its tooltip;
@@ -108,6 +111,9 @@ private:
     void markFields();
     void fieldsEdited();
     void updateStale();
+    // The graph window's accessible description: the diagram's summary, or why
+    // there is none.
+    void describeGraph();
     void focusFirstNamedField();
     void updateCopy();
     void copyResults();
@@ -128,6 +134,7 @@ private:
     std::optional<Accepted> m_accepted;
     bool m_stale = false;
     std::optional<mainwin::Field> m_namedFirst;  // by the refusal shown
+    bool m_lastRefused = false;  // the last OK was refused: no diagram shown
     bool m_running = false;
     bool m_okPending = false;
 };

@@ -12,7 +12,7 @@ import time
 CURSOR_COLOUR = (0, 0, 128)
 
 # The summary's sentences for the defaults, under the C locale.
-DEFAULT_SUMMARY = [
+SUMMARY_OF_DEFAULTS = [
     "Effort tranchant et moment fléchissant de la demi-aile",
     "Demi-envergure utile 2.7 m.",
     "Stations : axe du fuselage à 0.00 m, attache de cabane à 0.45 m, attache de hauban à 1.20 m, "
@@ -22,7 +22,7 @@ DEFAULT_SUMMARY = [
     "Curseur : flèches gauche et droite d'une colonne",
 ]
 NO_DIAGRAM_YET = "Aucun diagramme : saisissez les données"
-REFUSED = "Aucun diagramme : le calcul a été refusé."
+DIAGRAM_REFUSED = "Aucun diagramme : le calcul a été refusé."
 
 # The keys pressed on the graph window, as xdotool names them, and the
 # readouts they must bring with the defaults: the tip, the fuselage axis, the
@@ -56,7 +56,8 @@ class GraphReader:
     def _on_name_change(self, event):
         try:
             if event.source.getRole() == self.pyatspi.ROLE_SLIDER:
-                self.names_announced.append(event.any_data)
+                # The new name, as the event carries it into the source's cache.
+                self.names_announced.append(event.source.name)
         except Exception:  # the source may be gone already
             pass
 
@@ -127,12 +128,11 @@ class GraphReader:
         for line in lines:
             print("  " + line)
 
-    def cursor_column(self, window):
-        """The one column of the graph window drawn in the cursor's colour over its full height."""
-        image = self.session.screenshot(window, os.path.join(self.out, "e2e-graph-cursor.png"))
-        columns = [x for x in range(image.width)
-                   if all(image.pixel(x, y) == CURSOR_COLOUR for y in range(0, image.height, 7))]
-        return columns[0] if len(columns) == 1 else None
+    def cursor_columns(self, window, key):
+        """The columns of the graph window drawn in the cursor's colour over its full height."""
+        image = self.session.screenshot(window, os.path.join(self.out, f"e2e-graph-cursor-{key}.png"))
+        return [x for x in range(image.width)
+                if all(image.pixel(x, y) == CURSOR_COLOUR for y in range(0, image.height, 7))]
 
     def tooltip_at(self, x, y):
         """The pointer's tooltip text at a point of the screen, read on the bus."""
@@ -187,7 +187,17 @@ class GraphReader:
             if name not in self.names_announced[announced:]:
                 raise self.Failure(f"no name change announced the cursor's readout after {key}: "
                                    f"{self.names_announced[announced:]}")
-            column = self.wait_for(f"the cursor drawn after {key}", lambda: self.cursor_column(graph_window))
+            columns = []
+
+            def drawn():
+                columns[:] = self.cursor_columns(graph_window, f"{len(names) + 1}-{key}")
+                return len(columns) == 1
+
+            try:
+                self.wait_for(f"the cursor drawn after {key}", drawn)
+            except self.Failure:
+                raise self.Failure(f"after {key} the cursor's colour fills the columns {columns}") from None
+            column = columns[0]
             tooltip = self.tooltip_at(geometry[0] + column, geometry[1] + geometry[3] - 30)
             if tooltip != name:
                 raise self.Failure(f"after {key}, column {column}: the cursor reads {name!r}, the tooltip {tooltip!r}")

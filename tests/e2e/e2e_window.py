@@ -26,7 +26,7 @@ import sys
 import tempfile
 import time
 
-from e2e_graph_reader import DEFAULT_SUMMARY, NO_DIAGRAM_YET, REFUSED, GraphReader
+from e2e_graph_reader import DIAGRAM_REFUSED, NO_DIAGRAM_YET, SUMMARY_OF_DEFAULTS, GraphReader
 
 MAIN_CAPTION = "POU-DU-CIEL - AILE AVANT - Quarvel"
 GRAPH_CAPTION = "GRAPHIQUE"
@@ -62,6 +62,9 @@ RESULTS = [
     "Réaction d'Appui s/attache de hauban (kg)",
     "Réaction d'Appui s/attache de cabane (kg)",
 ]
+
+# How an empty result field is named.
+EMPTY_RESULT = "vide"
 
 DEFAULTS = ["300", "25", "1.50", "0.75", "0.45", "6"]
 DEFAULT_RESULTS = ["2.7", "-343.7", "40.4", "-458.3", "626.7", "397.5", "137.5", "-1085", "260"]
@@ -381,9 +384,11 @@ class Accessible:
             if len(fields) != 1:
                 raise Failure(f"the caption {caption!r} labels {len(fields)} accessibles")
             field = fields[0]
-            if [a.name for a in self.targets(field, self.pyatspi.RELATION_LABELLED_BY)] != [caption]:
-                raise Failure(f"the result {field.name!r} is not labelled by {caption!r}")
-            shown.append(field.name)
+            # By its caption, and as all in it by the results frame's title.
+            by = sorted(a.name for a in self.targets(field, self.pyatspi.RELATION_LABELLED_BY))
+            if by != sorted([caption, "RÉSULTATS :"]):
+                raise Failure(f"the result {field.name!r} is labelled by {by}, not by {caption!r}")
+            shown.append("" if field.name == EMPTY_RESULT else field.name)
         return shown
 
 
@@ -517,7 +522,7 @@ def drive(stage, out, processes):
         if not any(FIELDS[INNER_SPAN] in t for t in texts):
             raise Failure(f"the refusal message does not name the inner span: {texts}")
         expect_results(ui, main, [""] * 9, "refused, no inner span")
-        reader.expect_description("after a refusal", [REFUSED])
+        reader.expect_description("after a refusal", [DIAGRAM_REFUSED])
         session.click(*ui.centre(ui.one(message, pyatspi.ROLE_PUSH_BUTTON, "OK")))
         wait_for("the refusal message to close", lambda: not session.windows(REFUSAL_CAPTION))
         print("ok: the refusal message named the field and closed on its OK")
@@ -530,6 +535,8 @@ def drive(stage, out, processes):
         expect_results(ui, main, [""] * 9, "typed, before Enter")
         session.run("xdotool", "key", "Return")
         expect_results(ui, main, DEFAULT_RESULTS, "Enter in a field")
+        reader.expect_description("with the defaults", SUMMARY_OF_DEFAULTS)
+        reader.dump_tree("after OK with the defaults")
 
         # Closed through the window manager (a click gives the graph window the
         # keyboard, Alt+F4 closes it), the graph window comes back on the next
@@ -571,9 +578,7 @@ def drive(stage, out, processes):
             raise Failure("the title of the main window is not yellow on the screen")
         print(f"ok: screenshots in {out}")
 
-        # The graph window read through the bus, and its cursor driven by keys.
-        reader.expect_description("with the defaults", DEFAULT_SUMMARY)
-        reader.dump_tree("after OK with the defaults")
+        # The graph window's cursor driven by keys, read through the bus.
         names = reader.drive_cursor(graph_window)
         reader.dump_tree("after End, Home, Page Down, Page Down")
         print("names read: " + " | ".join(f"{key}: {name!r}" for key, name in names))

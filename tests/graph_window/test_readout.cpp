@@ -41,6 +41,7 @@ public:
         askedTolerance = tolerance;
         return QStringLiteral("x = %1").arg(x);
     }
+    spar::StationAbscissae stations() const override { return {0, 0.45, 1.2, 2.7}; }
     mutable double askedX = -1;
     mutable double askedTolerance = -1;
 };

@@ -22,6 +22,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 namespace {
 
 using mainwin::Field;
@@ -267,11 +269,50 @@ private Q_SLOTS:
             QVERIFY(edit);
             QCOMPARE(edit->text(QAccessible::Name), row.caption);
         }
-        // A result without its value is read out by its caption alone.
-        QAccessibleInterface* ditto = QAccessible::queryAccessibleInterface(result(*form, 4));
-        QCOMPARE(ditto->text(QAccessible::Name), QStringLiteral("Effort Tranchant s/attache de hauban INT. (kg)"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(form.get())->role(), QAccessible::Window);
+
+        // Each result is named by its value alone, labelled by its caption,
+        // which is read out in full (the ditto rows' too).
+        const auto name = [&](int i) { return QAccessible::queryAccessibleInterface(result(*form, i))->text(QAccessible::Name); };
+        QCOMPARE(name(4), QStringLiteral("vide"));
         clickOk(*form);
-        QCOMPARE(ditto->text(QAccessible::Name), QStringLiteral("Effort Tranchant s/attache de hauban INT. (kg) : 626.7"));
+        QGroupBox* const frame = child<QGroupBox>(*form, QStringLiteral("Frame1"));
+        const QStringList values{"2.7", "-343.7", "40.4", "-458.3", "626.7", "397.5", "137.5", "-1085", "260"};
+        for (int i = 0; i < 9; ++i) {
+            QAccessibleInterface* const value = QAccessible::queryAccessibleInterface(result(*form, i));
+            QAccessibleInterface* const label =
+                QAccessible::queryAccessibleInterface(child<QLabel>(*form, QString::fromLatin1(kResultCaptions[i])));
+            QCOMPARE(value->text(QAccessible::Name), values[i]);
+            QCOMPARE(label->text(QAccessible::Name), testsupport::kResults[std::size_t(i)].caption);
+            // Labelled by its caption, and as everything in it by the frame's title.
+            QList<QAccessibleInterface*> labels;
+            for (const auto& [by, relation] : value->relations(QAccessible::Label))
+                labels << by;
+            QCOMPARE(labels, (QList<QAccessibleInterface*>{label, QAccessible::queryAccessibleInterface(frame)}));
+            const auto labelled = label->relations(QAccessible::Labelled);
+            QCOMPARE(labelled.size(), 1);
+            QCOMPARE(labelled.first().first, value);
+        }
+
+        // No caption is read out twice: once by its label only.
+        QStringList names;
+        const std::function<void(QAccessibleInterface*)> collect = [&](QAccessibleInterface* iface) {
+            names << iface->text(QAccessible::Name);
+            for (int i = 0; i < iface->childCount(); ++i)
+                collect(iface->child(i));
+        };
+        collect(QAccessible::queryAccessibleInterface(form.get()));
+        for (const testsupport::ResultTexts& row : testsupport::kResults) {
+            const QString caption = row.caption.toString();
+            QCOMPARE(names.filter(caption).size(), 1);
+        }
+
+        // Stale while a field no longer reads as what was computed.
+        field(*form, mainwin::Field::GP)->setText(QStringLiteral("301"));
+        QCOMPARE(name(4), QStringLiteral("626.7 (périmé)"));
+        QCOMPARE(name(0), QStringLiteral("2.7 (périmé)"));
+        field(*form, mainwin::Field::GP)->setText(QStringLiteral("300.0"));
+        QCOMPARE(name(4), QStringLiteral("626.7"));
     }
 
     void quitterEndsTheProgram()
