@@ -107,11 +107,7 @@ class Program:
         return self.ui.results(self.main)
 
     def result_accessible(self, i):
-        caption = e2e.RESULTS[i] + " : "
-        found = [a for a in self.ui.all(self.main, self.pyatspi.ROLE_LABEL) if a.name.startswith(caption)]
-        if len(found) != 1:
-            raise Failure(f"{len(found)} results named {caption!r}")
-        return found[0]
+        return self.ui.result_fields(self.main)[i]
 
     def focused(self, accessible):
         return accessible.getState().contains(self.pyatspi.STATE_FOCUSED)

@@ -371,25 +371,29 @@ class Accessible:
                 found += [r.getTarget(i) for i in range(r.getNTargets())]
         return found
 
-    def results(self, main):
+    def result_fields(self, main):
         """S(0)..S(8): each is named by its value alone and labelled by its
         caption's label, which is the one accessible that names the caption."""
         labels = self.all(main, self.pyatspi.ROLE_LABEL)
-        shown = []
+        fields = []
         for caption in RESULTS:
             captions = [a for a in labels if caption in a.name]
             if len(captions) != 1 or captions[0].name != caption:
                 raise Failure(f"the caption {caption!r} is exposed as {[a.name for a in captions]}")
-            fields = self.targets(captions[0], self.pyatspi.RELATION_LABEL_FOR)
-            if len(fields) != 1:
-                raise Failure(f"the caption {caption!r} labels {len(fields)} accessibles")
-            field = fields[0]
+            labelled = self.targets(captions[0], self.pyatspi.RELATION_LABEL_FOR)
+            if len(labelled) != 1:
+                raise Failure(f"the caption {caption!r} labels {len(labelled)} accessibles")
+            field = labelled[0]
             # By its caption, and as all in it by the results frame's title.
             by = sorted(a.name for a in self.targets(field, self.pyatspi.RELATION_LABELLED_BY))
             if by != sorted([caption, "RÉSULTATS :"]):
                 raise Failure(f"the result {field.name!r} is labelled by {by}, not by {caption!r}")
-            shown.append("" if field.name == EMPTY_RESULT else field.name)
-        return shown
+            fields.append(field)
+        return fields
+
+    def results(self, main):
+        """The names of S(0)..S(8), "" for an empty one."""
+        return ["" if field.name == EMPTY_RESULT else field.name for field in self.result_fields(main)]
 
 
 def expect_results(ui, main, expected, what):

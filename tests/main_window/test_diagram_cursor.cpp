@@ -335,11 +335,18 @@ private Q_SLOTS:
         QVERIFY(description().contains(
             QStringLiteral("Effort tranchant maximal 626.7 kg à 1.20 m (attache de hauban, INT.).")));
 
-        // Stale while a field no longer reads as the numbers of the diagram.
+        // Stale while a field no longer reads as the numbers of the diagram:
+        // the description says so, and the cursor's readout as the pointer's.
+        giveGraphTheKeyboard();
+        press(graph(), QStringLiteral("PgDn"));
+        const QString fresh = cursorName(graph());
         field(*form, Field::fc)->setText(QStringLiteral("7"));
         QVERIFY(description().startsWith(QStringLiteral("Résultats périmés : appuyez sur OK")));
+        QCOMPARE(cursorName(graph()), QStringLiteral("Résultats périmés : appuyez sur OK\n") + fresh);
+        QCOMPARE(cursorName(graph()), graph().readoutAt(QPoint(126, 300)));
         field(*form, Field::fc)->setText(QStringLiteral("6"));
         QVERIFY(description().contains(QStringLiteral("Moment maximal -343.7 mkg")));
+        QCOMPARE(cursorName(graph()), fresh);
 
         field(*form, Field::pl1)->setText(QStringLiteral("0"));
         clickOk(*form);
