@@ -44,6 +44,9 @@ class GraphReader:
         self.wait_for = wait_for
         self.out = out
         self.names_announced = []
+        self.tree_file = os.path.join(out, "e2e-graph-tree.txt")
+        if os.path.exists(self.tree_file):
+            os.remove(self.tree_file)  # this run's trees only
         from gi.repository import GLib
         self.context = GLib.MainContext.default()
         # Registered early: the program sends name changes only once it
@@ -122,7 +125,7 @@ class GraphReader:
 
     def dump_tree(self, what):
         lines = self.tree(self.graph())
-        with open(os.path.join(self.out, "e2e-graph-tree.txt"), "a", encoding="utf-8") as f:
+        with open(self.tree_file, "a", encoding="utf-8") as f:
             f.write(f"# {what}\n" + "\n".join(lines) + "\n\n")
         print(f"accessible tree of the graph window, {what}:")
         for line in lines:
