@@ -6,6 +6,7 @@
 // comma locale.
 #include "main_window/diagram_text.h"
 #include "spar/diagram_law.h"
+#include "tests/support/drawn_record.h"
 
 #include <QLocale>
 #include <QTest>
@@ -14,17 +15,7 @@ Q_DECLARE_METATYPE(spar::Inputs)
 
 namespace {
 
-spar::SparRecord drawnRecord(const spar::Inputs& in)
-{
-    spar::SparRecord r;
-    if (spar::CALCUL(r, in) != spar::Refusal::None)
-        qFatal("inputs refused");
-    r.AF = 0;
-    r.AC = spar::cabaneStation(r);
-    r.AH = spar::strutStation(r);
-    r.CS = spar::tipStation(r);
-    return r;
-}
+using testsupport::drawnRecord;
 
 const spar::Inputs kDefaults{300, 25, 6, 1.5, 0.75, 0.45};
 const spar::Inputs kNegativeLoad{25, 300, 6, 1.5, 0.75, 0.45};

@@ -5,6 +5,7 @@
 // against the figures of the results for the defaults, and against a dense
 // sampling of the diagram read along the whole half-span.
 #include "spar/diagram_extremes.h"
+#include "tests/support/drawn_record.h"
 
 #include <QTest>
 
@@ -17,21 +18,7 @@ Q_DECLARE_METATYPE(spar::Inputs)
 Q_DECLARE_METATYPE(spar::Station)
 Q_DECLARE_METATYPE(spar::Side)
 
-namespace {
-
-spar::SparRecord drawnRecord(const spar::Inputs& in)
-{
-    spar::SparRecord r;
-    if (spar::CALCUL(r, in) != spar::Refusal::None)
-        qFatal("inputs refused");
-    r.AF = 0;
-    r.AC = spar::cabaneStation(r);
-    r.AH = spar::strutStation(r);
-    r.CS = spar::tipStation(r);
-    return r;
-}
-
-}  // namespace
+using testsupport::drawnRecord;
 
 class TestDiagramExtremes : public QObject {
     Q_OBJECT

@@ -5,6 +5,7 @@
 // moment's parabola and the shear's straight segment falling by the load per
 // metre, and nothing off the half-wing.
 #include "spar/diagram_law.h"
+#include "tests/support/drawn_record.h"
 
 #include <QTest>
 
@@ -20,18 +21,7 @@ Q_DECLARE_METATYPE(spar::Stretch)
 
 namespace {
 
-// A calculation with the stations the drawing routine writes.
-spar::SparRecord drawnRecord(const spar::Inputs& in)
-{
-    spar::SparRecord r;
-    if (spar::CALCUL(r, in) != spar::Refusal::None)
-        qFatal("inputs refused");
-    r.AF = 0;
-    r.AC = spar::cabaneStation(r);
-    r.AH = spar::strutStation(r);
-    r.CS = spar::tipStation(r);
-    return r;
-}
+using testsupport::drawnRecord;
 
 const struct {
     const char* name;
