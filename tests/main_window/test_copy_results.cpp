@@ -28,20 +28,10 @@ namespace {
 
 using mainwin::Field;
 using testsupport::child;
+using testsupport::clickOkAndCloseRefusal;
 using testsupport::field;
 
 QAction* copyAction(const Form1& f) { return child<QAction>(f, QStringLiteral("copyResults")); }
-
-// A refusal's message is read and closed, and the user is back in the window.
-bool clickOk(Form1& f)
-{
-    testsupport::clickOk(f);
-    if (QMessageBox* box = testsupport::shownRefusal(f)) {
-        box->close();
-        f.activateWindow();
-    }
-    return QTest::qWaitForWindowActive(&f);
-}
 
 void pressCopy(QWidget* w)
 {
@@ -107,7 +97,7 @@ private Q_SLOTS:
         QFETCH(QLocale, locale);
         QFETCH(QString, expected);
         QLocale::setDefault(locale);
-        QVERIFY(clickOk(*form));
+        QVERIFY(clickOkAndCloseRefusal(*form));
         pressCopy(field(*form, Field::GP));
         QCOMPARE(clipboard(), expected);
         QCOMPARE(clipboard().count(QLatin1Char('\n')), 16);
@@ -117,7 +107,7 @@ private Q_SLOTS:
     {
         field(*form, Field::pl)->setText(QStringLiteral("1,50"));
         field(*form, Field::pa)->setText(QStringLiteral(" 2 5 "));
-        QVERIFY(clickOk(*form));
+        QVERIFY(clickOkAndCloseRefusal(*form));
         pressCopy(field(*form, Field::pl));
         const QStringList lines = clipboard().split(QLatin1Char('\n'));
         QCOMPARE(lines.value(2), QStringLiteral("Masse de l'aile faisant l'objet du calcul (kg) : 25"));
@@ -152,7 +142,7 @@ private Q_SLOTS:
             if (step.field)
                 field(*form, *step.field)->setText(step.text);
             else
-                QVERIFY(clickOk(*form));
+                QVERIFY(clickOkAndCloseRefusal(*form));
         }
         QCOMPARE(copyAction(*form)->isEnabled(), copies);
         const QString expected = copies ? defaultsText(QLatin1Char('.')) : kUntouched;
@@ -166,7 +156,7 @@ private Q_SLOTS:
     // A field with text selected copies that text, as a field does.
     void selectionInAFieldIsCopiedAsText()
     {
-        QVERIFY(clickOk(*form));
+        QVERIFY(clickOkAndCloseRefusal(*form));
         QLineEdit* edit = field(*form, Field::pl1);
         edit->setFocus();
         edit->setSelection(1, 2);
@@ -184,7 +174,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, ok);
         if (ok)
-            QVERIFY(clickOk(*form));
+            QVERIFY(clickOkAndCloseRefusal(*form));
         // Right-click on a result: the label passes the request to the frame.
         QLabel* result = child<QLabel>(*form, QStringLiteral("S(4)"));
         QStringList entries;

@@ -31,19 +31,10 @@ namespace {
 
 using mainwin::Field;
 using testsupport::child;
+using testsupport::clickOkAndCloseRefusal;
 using testsupport::field;
 
 QAction* action(const Form1& f, const char* name) { return child<QAction>(f, QString::fromLatin1(name)); }
-
-bool clickOk(Form1& f)
-{
-    testsupport::clickOk(f);
-    if (QMessageBox* box = testsupport::shownRefusal(f)) {
-        box->close();
-        f.activateWindow();
-    }
-    return QTest::qWaitForWindowActive(&f);
-}
 
 // The entries of the context menu `target` opens, and whether each is enabled.
 QList<std::pair<QString, bool>> contextMenu(QWidget* target)
@@ -134,7 +125,7 @@ private Q_SLOTS:
         QFETCH(bool, offered);
         for (const QString& step : steps) {
             if (step == QStringLiteral("OK")) {
-                QVERIFY(clickOk(*form));
+                QVERIFY(clickOkAndCloseRefusal(*form));
                 continue;
             }
             const qsizetype eq = step.indexOf(QLatin1Char('='));
@@ -162,7 +153,7 @@ private Q_SLOTS:
     // Ctrl+Shift+S in the graph window asks for the file too.
     void fromTheGraphWindow()
     {
-        QVERIFY(clickOk(*form));
+        QVERIFY(clickOkAndCloseRefusal(*form));
         Form2& graph = form->graphWindow();
         graph.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&graph));
@@ -172,7 +163,7 @@ private Q_SLOTS:
 
     void proposedFile()
     {
-        QVERIFY(clickOk(*form));
+        QVERIFY(clickOkAndCloseRefusal(*form));
         action(*form, "saveSheetPdf")->trigger();
         QFileDialog* dialog = shownSaveDialog(*form);
         QVERIFY(dialog);
@@ -209,7 +200,7 @@ private Q_SLOTS:
         QLocale::setDefault(locale);
         for (qsizetype i = 0; i < wing.typed.size(); ++i)
             field(*form, testsupport::kFields[std::size_t(i)].field)->setText(wing.typed[i]);
-        QVERIFY(clickOk(*form));
+        QVERIFY(clickOkAndCloseRefusal(*form));
         const QString separator = locale.decimalPoint();
         for (int i = 0; i < 9; ++i)
             QCOMPARE(testsupport::result(*form, i)->text(), QString(wing.results[i]).replace(QLatin1Char('.'), separator));
@@ -254,7 +245,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QFETCH(bool, printed);
-        QVERIFY(clickOk(*form));
+        QVERIFY(clickOkAndCloseRefusal(*form));
         QTemporaryDir dir;
         const QString path = dir.filePath(name);
         action(*form, "printSheet")->trigger();
@@ -292,7 +283,7 @@ private Q_SLOTS:
     // The folder chosen is gone when the file is written (a removed stick).
     void failureTold()
     {
-        QVERIFY(clickOk(*form));
+        QVERIFY(clickOkAndCloseRefusal(*form));
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("absent")));
         const QString path = dir.filePath(QStringLiteral("absent/fiche.pdf"));

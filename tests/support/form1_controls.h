@@ -47,4 +47,16 @@ inline QMessageBox* shownRefusal(const QObject& form)
     return box && box->isVisible() ? box : nullptr;
 }
 
+// OK pressed; a refusal's message, if one shows, read and closed, and the user
+// back in the window. False if the window does not get the keyboard back.
+inline bool clickOkAndCloseRefusal(QWidget& form)
+{
+    clickOk(form);
+    if (QMessageBox* box = shownRefusal(form)) {
+        box->close();
+        form.activateWindow();
+    }
+    return QTest::qWaitForWindowActive(&form);
+}
+
 }  // namespace testsupport
