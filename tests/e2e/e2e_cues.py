@@ -12,7 +12,6 @@ output folder (e2e-cues-*.png)."""
 import os
 import re
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
@@ -354,38 +353,7 @@ def drive(stage, out, processes):
 
 
 def main():
-    import argparse
-    args = argparse.ArgumentParser()
-    args.add_argument("--stage", required=True, help="the prefix the build was installed into")
-    args.add_argument("--out", required=True, help="where the screenshots and logs go")
-    opts = args.parse_args()
-    os.makedirs(opts.out, exist_ok=True)
-
-    def stop(signum, _frame):
-        raise Failure(f"stopped by signal {signum}" if signum != signal.SIGALRM else
-                      f"not done within {e2e.TOTAL_SECONDS} s")
-
-    for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP, signal.SIGALRM):
-        signal.signal(sig, stop)
-    signal.alarm(e2e.TOTAL_SECONDS)
-    with open(os.path.join(opts.out, "e2e-cues-services.log"), "w") as log:
-        processes = e2e.Processes(log)
-        try:
-            drive(opts.stage, opts.out, processes)
-        except Failure as failure:
-            print(f"FAIL: {failure}")
-            for name in ("e2e-cues-program.log", "e2e-cues-program-2.log"):
-                path = os.path.join(opts.out, name)
-                if os.path.exists(path):
-                    print(f"{name}:\n" + open(path).read()[-4000:])
-            return 1
-        finally:
-            signal.alarm(0)
-            for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
-                signal.signal(sig, signal.SIG_IGN)
-            processes.stop_all()
-    return 0
-
+    return e2e.run_scenario(drive, "e2e-cues-services.log", ["e2e-cues-program.log", "e2e-cues-program-2.log"])
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -604,7 +604,11 @@ def drive(stage, out, processes):
         shutil.rmtree(runtime, ignore_errors=True)
 
 
-def main():
+def run_scenario(drive, services_log, program_logs):
+    """Runs drive(stage, out, processes) as a test program: the command line
+    read, a time limit and the signals turned into a failure, every process
+    ended at the end, and on a failure the tail of each program log shown.
+    Returns the exit status."""
     args = argparse.ArgumentParser()
     args.add_argument("--stage", required=True, help="the prefix the build was installed into")
     args.add_argument("--out", required=True, help="where the screenshots and logs go")
@@ -619,15 +623,16 @@ def main():
         signal.signal(sig, stop)
     signal.alarm(TOTAL_SECONDS)
 
-    with open(os.path.join(opts.out, "e2e-services.log"), "w") as log:
+    with open(os.path.join(opts.out, services_log), "w") as log:
         processes = Processes(log)
         try:
             drive(opts.stage, opts.out, processes)
         except Failure as failure:
             print(f"FAIL: {failure}")
-            program_log = os.path.join(opts.out, "e2e-program.log")
-            if os.path.exists(program_log):
-                print("program output:\n" + open(program_log).read()[-4000:])
+            for name in program_logs:
+                path = os.path.join(opts.out, name)
+                if os.path.exists(path):
+                    print(f"{name}:\n" + open(path).read()[-4000:])
             return 1
         finally:
             signal.alarm(0)
@@ -636,6 +641,9 @@ def main():
             processes.stop_all()
     return 0
 
+
+def main():
+    return run_scenario(drive, "e2e-services.log", ["e2e-program.log"])
 
 if __name__ == "__main__":
     sys.exit(main())
